@@ -1,0 +1,69 @@
+# Shared by the scripts: the folders, the packages, a private X display and a private Wine prefix.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+build=${TOLVA_BUILD_DIR:-$root/build}
+screen_size=1280x1024
+
+# Installs whichever of the project's Debian packages are missing; on other systems, names the missing tools.
+install_packages() {
+  local packages=(g++-mingw-w64-x86-64-posix cmake ninja-build ccache clang-format googletest python3
+    wine wine64 fonts-wine fonts-liberation xvfb xauth xdotool imagemagick)
+  local missing=() name
+  if ! command -v apt-get >/dev/null; then
+    for name in x86_64-w64-mingw32-g++-posix cmake ninja ccache python3 wine Xvfb; do
+      command -v "$name" >/dev/null || missing+=("$name")
+    done
+    ((${#missing[@]} == 0)) && return
+    echo "Please install: ${missing[*]}" >&2
+    exit 1
+  fi
+  local installed
+  installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' "${packages[@]}" 2>/dev/null || true)
+  for name in "${packages[@]}"; do
+    grep -qxF "installed $name" <<<"$installed" || missing+=("$name")
+  done
+  ((${#missing[@]} == 0)) && return
+  echo "Installing ${missing[*]}"
+  local apt=(env DEBIAN_FRONTEND=noninteractive apt-get -qq -o DPkg::Lock::Timeout=600)
+  ((EUID == 0)) || apt=(sudo "${apt[@]}")
+  "${apt[@]}" update
+  "${apt[@]}" install -y --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# Starts an X server on a free display, and sets DISPLAY and xvfb_pid.
+start_display() {
+  local number
+  exec {number}< <(exec Xvfb -displayfd 1 -screen 0 "${screen_size}x24" -nolisten tcp -noreset 2>/dev/null </dev/null)
+  xvfb_pid=$!
+  read -r -u "$number" DISPLAY
+  export DISPLAY=":$DISPLAY"
+}
+
+# Points Wine at the prefix $1 in the build folder, never at the user's own.
+use_prefix() {
+  export WINEPREFIX=$build/$1 WINEDEBUG=${WINEDEBUG:--all} LC_ALL=C.UTF-8
+  export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe,winemenubuilder.exe=d"
+}
+
+# Makes the prefix on first use. With no window manager, only a virtual desktop gives dialogs a caption and a keyboard.
+make_prefix() {
+  [[ -e $WINEPREFIX/ready ]] && return
+  mkdir -p "$WINEPREFIX"
+  wineboot --init >/dev/null 2>&1
+  wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null
+  wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$screen_size" /f >/dev/null
+  wineserver -w
+  touch "$WINEPREFIX/ready"
+}
+
+# Gives the rest of the script a display and the prefix $1, and ends both with it.
+start_headless_wine() {
+  use_prefix "$1"
+  start_display
+  trap 'wineserver -k 2>/dev/null || true; kill "$xvfb_pid"' EXIT
+  make_prefix
+  # Wine's services would otherwise inherit, and hold open, the output of the first program.
+  wineserver -p
+  wineboot </dev/null >/dev/null 2>&1
+}

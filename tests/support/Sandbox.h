@@ -1,0 +1,33 @@
+#pragma once
+
+#include <windows.h>
+
+#include <filesystem>
+#include <string>
+
+namespace test {
+
+// A registry key under HKEY_CURRENT_USER and a temporary folder that belong to one test and go with it.
+class Sandbox {
+ public:
+  Sandbox();
+  ~Sandbox();
+  Sandbox(const Sandbox&) = delete;
+  Sandbox& operator=(const Sandbox&) = delete;
+
+  // Both end with a backslash, as the library wants them.
+  const std::wstring& KeyPath() const { return m_keyPath; }
+  const std::wstring& Folder() const { return m_folder; }
+
+  // Copies the shipped templates and presets into the folder.
+  void CopySampleData() const;
+
+ private:
+  std::wstring m_keyPath;
+  std::wstring m_folder;
+};
+
+// The root of the source tree.
+std::filesystem::path SourceFolder();
+
+}  // namespace test
