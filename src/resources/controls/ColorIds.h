@@ -1,0 +1,53 @@
+// The colour well and its palettes, the colour picker and the named-colour lists.
+#pragma once
+
+#define IDD_WELL_PALETTE   14005
+#define IDD_FORMAT_PALETTE 14107
+
+#define IDC_PALETTE_TRANSPARENT 5207
+#define IDC_PALETTE_GRADIENT    5248
+#define IDC_PALETTE_TEXTURE     5276
+#define IDC_PALETTE_PICTURE     5308
+#define IDC_PALETTE_PATTERN     5332
+#define IDC_PALETTE_STANDARD    5354
+#define IDC_PALETTE_DOCUMENT    5360
+#define IDC_PALETTE_CUSTOM      5366
+
+#define IDB_STANDARD_COLORS 1013
+
+#define IDS_PALETTE_GRADIENT    2272
+#define IDS_PALETTE_TEXTURE     2285
+#define IDS_PALETTE_PICTURE     2286
+#define IDS_PALETTE_PATTERN     2287
+#define IDS_PALETTE_TRANSPARENT 2290
+#define IDS_PICKER_MORE         2319
+#define IDS_PICKER_TRANSPARENT  2332
+
+#define IDS_COLOR_BLACK   2307
+#define IDS_COLOR_MAROON  20100
+#define IDS_COLOR_GREEN   20101
+#define IDS_COLOR_OLIVE   2317
+#define IDS_COLOR_NAVY    2318
+#define IDS_COLOR_PURPLE  2331
+#define IDS_COLOR_TEAL    2320
+#define IDS_COLOR_GRAY    2321
+#define IDS_COLOR_SILVER  2322
+#define IDS_COLOR_RED     2323
+#define IDS_COLOR_LIME    2324
+#define IDS_COLOR_YELLOW  2325
+#define IDS_COLOR_BLUE    2326
+#define IDS_COLOR_FUCHSIA 2327
+#define IDS_COLOR_AQUA    2328
+#define IDS_COLOR_WHITE   2329
+#define IDS_COLOR_CUSTOM  2330
+
+#define IDS_TIP_PALETTE_TRANSPARENT 16025
+#define IDS_TIP_PALETTE_GRADIENT    16026
+#define IDS_TIP_PALETTE_TEXTURE     16027
+#define IDS_TIP_PALETTE_PICTURE     16028
+#define IDS_TIP_PALETTE_PATTERN     16029
+
+// Each cell of a palette has a tip of its own, numbered row by row from these. Document colours have no texts.
+#define IDS_TIP_FIRST_STANDARD_COLOR 16030
+#define IDS_TIP_FIRST_DOCUMENT_COLOR 16174
+#define IDS_TIP_FIRST_CUSTOM_COLOR   16206

@@ -1,0 +1,19 @@
+// The drop shadow dialog.
+#pragma once
+
+#define IDD_DROP_SHADOW 14014
+
+#define IDC_SHADOW_PREVIEW        5104
+#define IDC_SHADOW_ON             5554
+#define IDC_SHADOW_OFFSET_X_LABEL 5552
+#define IDC_SHADOW_OFFSET_X       5546
+#define IDC_SHADOW_OFFSET_Y_LABEL 5553
+#define IDC_SHADOW_OFFSET_Y       5135
+#define IDC_SHADOW_COLOR_LABEL    5551
+#define IDC_SHADOW_COLOR          5548
+
+#define IDS_TIP_SHADOW_PREVIEW  16653
+#define IDS_TIP_SHADOW_COLOR    16654
+#define IDS_TIP_SHADOW_OFFSET_X 16655
+#define IDS_TIP_SHADOW_OFFSET_Y 16656
+#define IDS_TIP_SHADOW_ON       16657
