@@ -1,0 +1,22 @@
+#pragma once
+
+#include <windows.h>
+
+#include "torvane/draw/Geometry.h"
+
+namespace torvane {
+
+/// A draw environment: the device to draw on, and the rectangle of it that the virtual rectangle is mapped into.
+struct DrawEnv {
+  HDC dc = nullptr;
+  RECT destination{};
+
+  Size DestinationSize() const;
+  POINT ToDevice(POINT virtualPoint) const;
+  POINT ToVirtual(POINT devicePoint) const;
+  /// Corner by corner: an upright device rectangle is a virtual one whose top is greater than its bottom.
+  RECT ToDevice(const RECT& virtualRect) const;
+  RECT ToVirtual(const RECT& deviceRect) const;
+};
+
+}  // namespace torvane

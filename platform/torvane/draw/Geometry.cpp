@@ -1,0 +1,45 @@
+#include "torvane/draw/Geometry.h"
+
+namespace torvane {
+
+Point Rotated(Point offset, double degrees) {
+  const double sine = std::sin(Radians(degrees));
+  const double cosine = std::cos(Radians(degrees));
+  return {offset.x * cosine + offset.y * sine, offset.y * cosine - offset.x * sine};
+}
+
+Size RotatedExtent(Size size, double degrees) {
+  const double sine = std::abs(std::sin(Radians(degrees)));
+  const double cosine = std::abs(std::cos(Radians(degrees)));
+  return {size.width * cosine + size.height * sine, size.width * sine + size.height * cosine};
+}
+
+Box BoundsOf(std::span<const Point> points) {
+  if (points.empty()) return {};
+  Box bounds = Box::Between(points.front(), points.front());
+  for (const Point& point : points) bounds = bounds.Union(Box::Between(point, point));
+  return bounds;
+}
+
+Path Arc(Point center, double radiusX, double radiusY, double fromDegrees, double toDegrees) {
+  // A chord then strays from the curve by about a twentieth of a pixel.
+  constexpr double kStepsPerRadian = 1.6;
+  constexpr double kMaxSteps = 360;
+  const double sweep = Radians(toDegrees - fromDegrees);
+  const double wanted = std::abs(sweep) * kStepsPerRadian * std::sqrt(std::max({radiusX, radiusY, 1.0}));
+  const int steps = wanted >= 1 ? static_cast<int>(std::min(std::ceil(wanted), kMaxSteps)) : 1;
+  Path path;
+  for (int i = 0; i <= steps; ++i) {
+    const double angle = Radians(fromDegrees) + sweep * i / steps;
+    path.push_back({center.x + radiusX * std::sin(angle), center.y - radiusY * std::cos(angle)});
+  }
+  return path;
+}
+
+Path Circle(Point center, double radius) {
+  Path path = Arc(center, radius, radius, 0, 360);
+  path.pop_back();
+  return path;
+}
+
+}  // namespace torvane

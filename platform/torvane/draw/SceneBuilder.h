@@ -1,0 +1,87 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "torvane/draw/Scene.h"
+
+namespace torvane {
+
+/// A text that is styled and measured, and waits for its place.
+struct Label {
+  Element element;
+  TextBlock block;
+  Paint paint;
+  short frame = 0;     ///< style of the frame around it
+  double padding = 0;  ///< between the text and its frame
+
+  bool IsEmpty() const { return block.lines.empty(); }
+  /// The upright box that it needs, turned and framed.
+  Size Extent() const;
+  /// Its box when it stands next to `anchor`. `side` says where: {0, 0} centred on it, {1, 0} to its right,
+  /// {0, -1} above it, and anything between.
+  Box BoxAt(Point anchor, Point side = {}) const;
+};
+
+/// What a chart family lays itself out with: it styles shapes by the graph's attributes and adds them to the scene.
+/// A reference to an added shape is good until the next one is added.
+class SceneBuilder {
+ public:
+  SceneBuilder(const Graph& graph, Size size);
+
+  const Graph& GetGraph() const { return m_graph; }
+  Box Page() const { return {0, 0, m_scene.size.width, m_scene.size.height}; }
+  /// Pixels for a length in points. On a small page they shrink no further than stays readable.
+  double Points(double points) const { return points * m_pixelsPerPoint; }
+
+  /// The element's own look, with the colour mode and its opacity applied.
+  Paint FillOf(Element element) const;
+  Stroke StrokeOf(Element element) const;
+
+  Shape& Add(Shape shape);
+  /// `light` shades the fill as in Paint.
+  Shape& AddPolygon(Element element, Path points, double light = 1);
+  Shape& AddBox(Element element, const Box& box);
+  Shape& AddLine(Element element, Path points);
+  /// A marker `size` pixels across, in one of the marker shapes.
+  void AddMarker(Element element, Point center, double size, short markerShape);
+  /// The marker in the shape and size that the element's series has.
+  void AddMarker(Element element, Point center);
+  double MarkerSize(Element element) const;
+  /// A box with the element's fill and a frame in one of the frame styles.
+  void AddFramedBox(Element element, const Box& box, short frameStyle);
+
+  /// Styles and measures a text. One that is wider than `maxWidth` is wrapped into at most `maxLines`, then cut
+  /// short. `angle` holds unless the element has an orientation of its own.
+  Label MakeLabel(Element element, std::wstring_view text, double maxWidth = HUGE_VAL, int maxLines = 1,
+                  double angle = 0) const;
+  /// A number in the format of `formatAttribute`, and in the colour which that format gives it.
+  Label MakeNumberLabel(Element element, double value, short formatAttribute) const;
+  std::wstring FormatNumber(double value, short formatAttribute) const;
+  /// Adds the label as Label::BoxAt places it, moved onto the page if need be.
+  void AddLabel(const Label& label, Point anchor, Point side = {});
+  /// The same unless it would overlap a label added before.
+  bool AddLabelIfFree(const Label& label, Point anchor, Point side = {});
+
+  bool ShowsDataLabels(int series) const;
+  /// The data label of a point outside pies and funnels: its value, its series' name or both. Empty when not shown.
+  Label MakeDataLabel(Element element, double value) const;
+
+  /// Records the plot rectangle and adds the chart frame.
+  void AddPlotFrame(const Box& plot);
+  /// Records the plot rectangle alone.
+  void SetPlot(const Box& plot) { m_scene.plot = plot; }
+  void SetLegend(const Box& legend) { m_scene.legend = legend; }
+
+  Scene Finish() &&;
+
+ private:
+  const Graph& m_graph;
+  Scene m_scene;
+  double m_pixelsPerPoint;
+  std::vector<Box> m_labelBoxes;
+};
+
+}  // namespace torvane
