@@ -1,0 +1,106 @@
+#include "support/Layout.h"
+
+#include <commctrl.h>
+
+#include "support/Windows.h"
+
+namespace test {
+namespace {
+
+// Dialog units round to pixels, and a spin button shares its edit's border.
+constexpr int kSlack = 2;
+
+LONG Style(HWND window) { return GetWindowLongW(window, GWL_STYLE); }
+bool IsPage(HWND window) { return WindowClass(window) == L"#32770"; }
+bool IsButton(HWND window) { return WindowClass(window) == WC_BUTTONW; }
+bool IsStatic(HWND window) { return WindowClass(window) == WC_STATICW; }
+bool IsGroupBox(HWND window) { return IsButton(window) && (Style(window) & BS_TYPEMASK) == BS_GROUPBOX; }
+
+bool IsLabel(HWND window) {
+  const LONG type = Style(window) & SS_TYPEMASK;
+  return IsStatic(window) && (type <= SS_RIGHT || type == SS_LEFTNOWORDWRAP) && !WindowText(window).empty();
+}
+
+// What other controls are meant to lie on.
+bool IsBackdrop(HWND window) {
+  return IsPage(window) || IsGroupBox(window) || WindowClass(window) == WC_TABCONTROLW ||
+         (IsStatic(window) && !IsLabel(window));
+}
+
+std::string Describe(HWND window) {
+  return Narrow(WindowClass(window)) + " " + std::to_string(GetDlgCtrlID(window)) + " \"" + Narrow(WindowText(window)) +
+         "\"";
+}
+
+SIZE TextSize(HWND window, int wrapWidth) {
+  RECT rect{0, 0, wrapWidth, 0};
+  const HDC dc = GetDC(window);
+  const HGDIOBJ font = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
+  DrawTextW(dc, WindowText(window).c_str(), -1, &rect, DT_CALCRECT | (wrapWidth ? DT_WORDBREAK : DT_SINGLELINE));
+  SelectObject(dc, font);
+  ReleaseDC(window, dc);
+  return {rect.right, rect.bottom};
+}
+
+bool ClipsText(HWND window) {
+  RECT room{};
+  GetClientRect(window, &room);
+  const LONG style = Style(window);
+  bool wraps = false;
+  if (IsLabel(window)) {
+    if (style & SS_ELLIPSISMASK) return false;
+    wraps = (style & SS_TYPEMASK) != SS_LEFTNOWORDWRAP && !(style & SS_CENTERIMAGE);
+  } else if (IsButton(window) && (style & BS_TYPEMASK) != BS_OWNERDRAW && !(style & (BS_BITMAP | BS_ICON))) {
+    const bool push = (style & BS_TYPEMASK) <= BS_DEFPUSHBUTTON || (style & BS_PUSHLIKE);
+    const int line = TextSize(window, 0).cy;
+    room.right -= push ? line / 2 : line + line / 3;
+    wraps = style & BS_MULTILINE;
+  } else {
+    return false;
+  }
+  const SIZE needed = TextSize(window, wraps ? room.right : 0);
+  return needed.cx > room.right || needed.cy > room.bottom + kSlack;
+}
+
+RECT Core(HWND window) {
+  RECT rect = WindowRect(window);
+  InflateRect(&rect, -kSlack, -kSlack);
+  return rect;
+}
+
+bool SticksOut(HWND window) {
+  RECT room{};
+  GetClientRect(GetParent(window), &room);
+  MapWindowPoints(GetParent(window), nullptr, reinterpret_cast<POINT*>(&room), 2);
+  const RECT core = Core(window);
+  RECT inside{};
+  IntersectRect(&inside, &room, &core);
+  return !IsRectEmpty(&core) && !EqualRect(&inside, &core);
+}
+
+bool Overlap(HWND first, HWND second) {
+  const RECT a = Core(first);
+  const RECT b = Core(second);
+  RECT shared{};
+  return IntersectRect(&shared, &a, &b);
+}
+
+}  // namespace
+
+std::vector<std::string> LayoutFaults(HWND dialog) {
+  std::vector<std::string> faults;
+  std::vector<HWND> earlier;
+  for (HWND control : Descendants(dialog)) {
+    if (!IsWindowVisible(control) || (GetParent(control) != dialog && !IsPage(GetParent(control)))) continue;
+    if (ClipsText(control)) faults.push_back(Describe(control) + " clips its text");
+    if (SticksOut(control)) faults.push_back(Describe(control) + " sticks out of its page");
+    if (IsBackdrop(control)) continue;
+    for (HWND other : earlier) {
+      if (Overlap(control, other)) faults.push_back(Describe(control) + " overlaps " + Describe(other));
+    }
+    earlier.push_back(control);
+  }
+  return faults;
+}
+
+}  // namespace test

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace test {
+
+// What is wrong with the look of a dialog and its pages: shown controls that overlap, stick out of their page or clip
+// their text.
+std::vector<std::string> LayoutFaults(HWND dialog);
+
+}  // namespace test
