@@ -20,6 +20,18 @@ function(tolva_layer name folder)
   tolva_precompile(${name})
 endfunction()
 
+# tolva_heap(<target> ENGINE|OWN)
+# Binds the C heap functions of a module that links the engine, and with them operator new, to the engine or to the C
+# run time. Left alone, the linker takes each function from whichever library it meets next, and so mixes the two heaps.
+function(tolva_heap target heap)
+  set(ENGINE $<TARGET_LINKER_FILE:torvane80>)
+  set(OWN -lmsvcrt)
+  set(functions malloc free calloc realloc _msize _expand)
+  list(TRANSFORM functions PREPEND LINKER:--undefined=)
+  target_link_options(${target} PRIVATE ${functions} ${${heap}})
+  target_link_libraries(${target} PRIVATE torvane80)
+endfunction()
+
 # Parses the Windows and standard headers once for all targets.
 function(tolva_precompile target)
   target_precompile_headers(${target} REUSE_FROM system_headers)

@@ -1,5 +1,6 @@
 // The entry of every test program: a crash, a hang or a message box that no test expects fails it.
 #include <gtest/gtest.h>
+#include <torvane/heap.h>
 #include <windows.h>
 
 #include <cstdio>
@@ -40,6 +41,7 @@ LONG CALLBACK ReportCrash(EXCEPTION_POINTERS* exception) {
     case EXCEPTION_INT_DIVIDE_BY_ZERO:
     case EXCEPTION_INT_OVERFLOW:
     case EXCEPTION_STACK_OVERFLOW: PrintStack(); Abandon("Crash");
+    case STATUS_HEAP_CORRUPTION: PrintStack(); Abandon("Heap fault");
     default: return EXCEPTION_CONTINUE_SEARCH;
   }
 }
@@ -58,7 +60,10 @@ class Watchdog final : public testing::EmptyTestEventListener {
     const DWORD seconds = limit ? std::atoi(limit) : kDefaultTimeLimitSeconds;
     CreateTimerQueueTimer(&m_timer, nullptr, Expire, nullptr, seconds * 1000, 0, WT_EXECUTEONLYONCE);
   }
-  void OnTestEnd(const testing::TestInfo&) override { DeleteTimerQueueTimer(nullptr, m_timer, INVALID_HANDLE_VALUE); }
+  void OnTestEnd(const testing::TestInfo&) override {
+    DeleteTimerQueueTimer(nullptr, m_timer, INVALID_HANDLE_VALUE);
+    EngineLiveBlocks();  // Blames a write after free on the test that made it.
+  }
   static void CALLBACK Expire(void*, BOOLEAN) { Abandon("Time-out"); }
 
   HANDLE m_timer = nullptr;
