@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "torvane/draw/Geometry.h"
+#include "torvane/model/Element.h"
 
 namespace torvane {
 
@@ -17,25 +18,6 @@ class Graph;
 
 /// The virtual rectangle runs from -kVirtualLimit to kVirtualLimit both ways, with y growing upwards.
 constexpr int kVirtualLimit = 16383;
-
-/// What a shape is a part of, as selection lists name it. One element may have many shapes.
-struct Element {
-  static constexpr short kNone = -1;
-
-  short object = kNone;
-  short series = kNone;
-  short group = kNone;
-
-  constexpr Element() = default;
-  constexpr Element(int objectId, int seriesIndex = kNone, int groupIndex = kNone)
-      : object(static_cast<short>(objectId)),
-        series(static_cast<short>(seriesIndex)),
-        group(static_cast<short>(groupIndex)) {}
-
-  /// False for mere decoration, which cannot be selected and lets a click through.
-  bool IsSelectable() const { return object != kNone; }
-  friend auto operator<=>(const Element&, const Element&) = default;
-};
 
 /// What an area, a line or a text is coloured with. The effect goes before the pattern.
 struct Paint {
