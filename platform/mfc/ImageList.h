@@ -1,0 +1,37 @@
+#pragma once
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include "mfc/Geometry.h"
+
+/// Owns an image list and converts to its handle. It must outlive the controls that show it.
+class CImageList {
+ public:
+  CImageList() = default;
+  CImageList(const CImageList&) = delete;
+  CImageList& operator=(const CImageList&) = delete;
+  ~CImageList() { Attach(nullptr); }
+
+  /// An empty list; `flags` are ILC_ values.
+  BOOL Create(int width, int height, UINT flags, int initialCount, int grow);
+  /// From a strip of images in a bitmap resource, in which `mask` is the transparent colour.
+  BOOL Create(UINT bitmapId, int imageWidth, int grow, COLORREF mask);
+
+  operator HIMAGELIST() const { return m_hImageList; }
+  HIMAGELIST GetSafeHandle() const { return m_hImageList; }
+
+  int GetImageCount() const { return ImageList_GetImageCount(m_hImageList); }
+  CSize GetImageSize() const;
+  /// Copies the bitmap's images in and gives the index of the first, or -1.
+  int Add(HBITMAP images, COLORREF mask) { return ImageList_AddMasked(m_hImageList, images, mask); }
+  BOOL Draw(HDC dc, int index, POINT topLeft, UINT style) const {
+    return ImageList_Draw(m_hImageList, index, dc, topLeft.x, topLeft.y, style);
+  }
+
+ private:
+  BOOL Attach(HIMAGELIST list);
+
+  HIMAGELIST m_hImageList = nullptr;
+};

@@ -1,0 +1,45 @@
+#include "mfc/ToolTipCtrl.h"
+
+namespace {
+
+TOOLINFOW IdentifyTool(const CWnd* window, UINT_PTR id) {
+  TOOLINFOW tool = CToolTipCtrl::EmptyTool();
+  if (id == 0) {
+    tool.uFlags = TTF_IDISHWND;
+    tool.hwnd = GetParent(HandleOf(window));
+    tool.uId = reinterpret_cast<UINT_PTR>(HandleOf(window));
+  } else {
+    tool.hwnd = HandleOf(window);
+    tool.uId = id;
+  }
+  return tool;
+}
+
+}  // namespace
+
+BOOL CToolTipCtrl::Create(CWnd* parent, DWORD style) {
+  return CreateEx(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | style, CRect(), parent);
+}
+
+BOOL CToolTipCtrl::AddTool(const CWnd* window, const wchar_t* text, const RECT* rect, UINT_PTR id) {
+  TOOLINFOW tool = IdentifyTool(window, id);
+  // The control copies the text and never writes to it.
+  tool.lpszText = const_cast<wchar_t*>(text);
+  if (rect) tool.rect = *rect;
+  return SendPointer(TTM_ADDTOOLW, 0, &tool) != 0;
+}
+
+BOOL CToolTipCtrl::AddTool(const CWnd* window, UINT textId, const RECT* rect, UINT_PTR id) {
+  return AddTool(window, CString::FromResource(textId), rect, id);
+}
+
+void CToolTipCtrl::DelTool(const CWnd* window, UINT_PTR id) {
+  const TOOLINFOW tool = IdentifyTool(window, id);
+  SendPointer(TTM_DELTOOLW, 0, &tool);
+}
+
+TOOLINFOW CToolTipCtrl::EmptyTool() {
+  TOOLINFOW tool{};
+  tool.cbSize = TTTOOLINFOW_V2_SIZE;
+  return tool;
+}
