@@ -16,4 +16,8 @@ TORVANE_BEGIN
  * also looks for writes to freed blocks. */
 TORVANE_API long EngineLiveBlocks(void);
 
+/* A zeroed block of that heap, or null; and its release. `file` and `line` name the caller for allocation tracking. */
+TORVANE_API void* _SDK_AllocPtrClear(int32_t size, const char* file, int line);
+TORVANE_API void _xFreePtr(void* block, const char* file, int line);
+
 TORVANE_END
