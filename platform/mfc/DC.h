@@ -42,6 +42,11 @@ class CDC {
     return ::IntersectClipRect(m_hDC, rect->left, rect->top, rect->right, rect->bottom);
   }
 
+  /// Logical to device units and back, in place.
+  void LPtoDP(POINT* point) const { ::LPtoDP(m_hDC, point, 1); }
+  void LPtoDP(RECT* rect) const { ::LPtoDP(m_hDC, reinterpret_cast<POINT*>(rect), 2); }
+  void DPtoLP(RECT* rect) const { ::DPtoLP(m_hDC, reinterpret_cast<POINT*>(rect), 2); }
+
   COLORREF GetPixel(int x, int y) const { return ::GetPixel(m_hDC, x, y); }
   void SetPixel(int x, int y, COLORREF color) { ::SetPixel(m_hDC, x, y, color); }
   void MoveTo(int x, int y) { ::MoveToEx(m_hDC, x, y, nullptr); }
