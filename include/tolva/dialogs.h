@@ -14,6 +14,29 @@
 extern "C" {
 #endif
 
+/* ---- Settings. Each holds for the whole process. Call every export on the user-interface thread. ---- */
+
+/* Must be called before the first dialog; a later call replaces the values. `reserved` is ignored.
+ * The user's settings are kept under the key `keyPath` of `root`, which is created when it is missing. Templates and
+ * presets are looked for in `dataFolder`. End both texts with a backslash, since names are appended to them directly.
+ * Either may be the MAKEINTRESOURCE id of one of the library's strings, or NULL for an empty text.
+ * Returns FALSE when the data folder does not exist; the library is initialised all the same. */
+TOLVA_API BOOL InitTolvaDialog(void* reserved, HKEY root, LPCWSTR keyPath, LPCWSTR dataFolder);
+
+/* With 0, dialogs opened from now on have no Help button and ignore F1. Help is on to begin with. */
+TOLVA_API void EnableDialogsHelp(int enable);
+
+/* Sends help requests to the WinHelp method of the host's application object, a CWinApp of the class library that this
+ * DLL is built on, with HELP_CONTEXT and 0x20000 plus the dialog's template id. NULL ends that. */
+TOLVA_API void SetHelpApp(void* hostApp);
+
+/* Sets the HTML Help file. A path that contains "Varnoth Reports" sends help requests to the online help instead.
+ * Returns the library's copy of the path, which is valid until the next call. */
+TOLVA_API LPWSTR SetHelpFilePath(LPCWSTR path);
+
+/* Whether Apply erases the background of the host's window when it has it repainted. 0 to begin with. */
+TOLVA_API void SetRedrawMode(int mode);
+
 #ifdef __cplusplus
 }
 #endif

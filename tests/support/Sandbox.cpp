@@ -28,4 +28,10 @@ fs::path SourceFolder() {
   return fs::absolute(folder ? folder : L".");
 }
 
+fs::path ProgramFolder() {
+  wchar_t program[MAX_PATH] = L"";
+  GetModuleFileNameW(nullptr, program, MAX_PATH);
+  return fs::path(program).parent_path();
+}
+
 }  // namespace test

@@ -29,5 +29,7 @@ class Sandbox {
 
 // The root of the source tree.
 std::filesystem::path SourceFolder();
+// Where the test programs and the DLLs are.
+std::filesystem::path ProgramFolder();
 
 }  // namespace test

@@ -1,0 +1,3 @@
+#pragma once
+
+#define IDR_ONLINE_HELP 20050
