@@ -46,7 +46,9 @@ TEST_F(Registry, AnArrayKeepsAllThatWasLoaded) {
 
 TEST_F(Registry, ADamagedValueLeavesTheOutValueAlone) {
   struct Pair : CObject {
-    void Serialize(CArchive& archive) override { archive.IsStoring() ? archive << first << second : archive >> first >> second; }
+    void Serialize(CArchive& archive) override {
+      archive.IsStoring() ? archive << first << second : archive >> first >> second;
+    }
     int first = 1;
     int second = 2;
   } pair;

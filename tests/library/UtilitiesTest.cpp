@@ -52,7 +52,8 @@ TEST_F(Utilities, PlacesRectanglesAndPoints) {
 
 TEST_F(Utilities, MeasuresAWindow) {
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
-  const HWND handle = CreateWindowW(L"Static", L"", WS_OVERLAPPEDWINDOW, 50, 60, 300, 200, nullptr, nullptr, nullptr, nullptr);
+  const HWND handle =
+      CreateWindowW(L"Static", L"", WS_OVERLAPPEDWINDOW, 50, 60, 300, 200, nullptr, nullptr, nullptr, nullptr);
   const CWnd* window = CWnd::FromHandle(handle);
   CRect onScreen, inClient, withClose, withoutClose;
   GetWindowRectOfKind(&onScreen, window, WindowRectKind::ClientOnScreen);

@@ -48,9 +48,13 @@ std::vector<HWND> Descendants(HWND window) {
   return windows;
 }
 
+// Only a message box has a dialog procedure of Windows' own.
 bool IsMessageBox(HWND window) {
-  return WindowClass(window) == L"#32770" &&
-         reinterpret_cast<HMODULE>(GetWindowLongPtrW(window, GWLP_HINSTANCE)) == GetModuleHandleW(L"user32.dll");
+  if (WindowClass(window) != L"#32770") return false;
+  HMODULE owner = nullptr;
+  GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                     reinterpret_cast<LPCWSTR>(GetWindowLongPtrW(window, DWLP_DLGPROC)), &owner);
+  return owner == GetModuleHandleW(L"user32.dll");
 }
 
 std::wstring MessageBoxText(HWND box) {

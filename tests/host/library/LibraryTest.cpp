@@ -28,9 +28,11 @@ class Image {
   // The module that each function comes from.
   std::multimap<std::string, std::string> Imports() const {
     std::multimap<std::string, std::string> imports;
-    for (const auto* module = Directory<IMAGE_IMPORT_DESCRIPTOR>(IMAGE_DIRECTORY_ENTRY_IMPORT); module->Name; ++module) {
+    for (const auto* module = Directory<IMAGE_IMPORT_DESCRIPTOR>(IMAGE_DIRECTORY_ENTRY_IMPORT); module->Name;
+         ++module) {
       for (const auto* entry = At<ULONGLONG>(module->OriginalFirstThunk); *entry; ++entry) {
-        if (!IMAGE_SNAP_BY_ORDINAL(*entry)) imports.emplace(At<IMAGE_IMPORT_BY_NAME>(*entry)->Name, At<char>(module->Name));
+        if (!IMAGE_SNAP_BY_ORDINAL(*entry))
+          imports.emplace(At<IMAGE_IMPORT_BY_NAME>(*entry)->Name, At<char>(module->Name));
       }
     }
     return imports;
@@ -43,7 +45,8 @@ class Image {
   }
   template <typename T>
   const T* Directory(int index) const {
-    return At<T>(At<IMAGE_NT_HEADERS>(At<IMAGE_DOS_HEADER>(0)->e_lfanew)->OptionalHeader.DataDirectory[index].VirtualAddress);
+    return At<T>(
+        At<IMAGE_NT_HEADERS>(At<IMAGE_DOS_HEADER>(0)->e_lfanew)->OptionalHeader.DataDirectory[index].VirtualAddress);
   }
 
   const BYTE* m_base;
@@ -82,7 +85,8 @@ TEST_F(LoadedLibrary, ExportsWhatItsHeaderDeclaresAndNothingElse) {
 }
 
 TEST_F(LoadedLibrary, TakesItsHeapFromTheEngineWhileTheHostKeepsItsOwn) {
-  for (const auto& [module, heap] : {std::pair<LPCWSTR, const char*>{L"TolvaDialogs.dll", "torvane80.dll"}, {nullptr, "msvcrt.dll"}}) {
+  for (const auto& [module, heap] :
+       {std::pair<LPCWSTR, const char*>{L"TolvaDialogs.dll", "torvane80.dll"}, {nullptr, "msvcrt.dll"}}) {
     const auto imports = Image(module).Imports();
     for (const char* function : {"malloc", "calloc", "realloc", "free"}) {
       ASSERT_EQ(imports.count(function), 1u) << function;
