@@ -49,7 +49,8 @@ class AttributeStore {
   void Write(GraphAttrId attribute, const StoreKey& key, ByteView value);
   /// Removes the values of the keys that `key` covers.
   void Erase(GraphAttrId attribute, const StoreKey& key = {});
-  bool HasValueOverlapping(GraphAttrId attribute, const StoreKey& key) const;
+  /// Whether one value, or none, holds for everything that `key` covers.
+  bool IsUniform(GraphAttrId attribute, const StoreKey& key) const;
 
   /// Removes the values for which `matches(attribute, key)` holds.
   template <class Predicate>

@@ -2,6 +2,7 @@
 
 #include <torvane/data.h>
 
+#include <climits>
 #include <compare>
 #include <map>
 #include <optional>
@@ -15,6 +16,7 @@ struct CellAddress {
   int row = 0;
   int column = 0;
 
+  bool IsValid() const { return row >= 1 && row <= SHRT_MAX && column >= 1 && column <= SHRT_MAX; }
   friend auto operator<=>(const CellAddress&, const CellAddress&) = default;
 };
 

@@ -60,6 +60,8 @@ struct Document {
   struct Size {
     double width = 0;  ///< hundredths of a millimetre
     double height = 0;
+
+    bool IsValid() const { return width >= 1 && width <= INT_MAX && height >= 1 && height <= INT_MAX; }
   };
 
   AttributeStore attributes;

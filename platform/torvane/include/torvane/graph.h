@@ -17,7 +17,7 @@ TORVANE_API TvGraph* AllocGraphPtr(void);
 TORVANE_API TvGraph* Clone_TIFFGraph(TvGraph* graph);
 TORVANE_API void FreeGraphPtr(TvGraph* graph);
 
-/* Marks the cached image and layout as stale. Callers do this after every change. */
+/* Marks the cached image as stale. Callers do this after every change. */
 TORVANE_API void DirtyOffscreenFlag(TvGraph* graph);
 TORVANE_API void ClearOffscreenFlag(TvGraph* graph);
 /* Non-zero from DirtyOffscreenFlag until ClearOffscreenFlag. */
@@ -112,7 +112,7 @@ TORVANE_API short IsTimeAxis(TvGraph* graph);
 /* The engine's own numbering of the numeric axes. */
 enum { TV_AXIS_Y1 = 0, TV_AXIS_Y2 = 1, TV_AXIS_X = 2, TV_AXIS_Z = 3 };
 
-/* The scale that an axis is drawn with now, automatic or not, and the number of its major intervals.
+/* The scale that an axis is drawn with now, automatic or not, and the number of major gridlines between its ends.
  * Non-zero on success. */
 TORVANE_API short GetAxisScaleMinMax(TvGraph* graph, short axis, double* minimum, double* maximum, short* steps);
 /* The ends of the present scales of three axes. Non-zero on success. */
@@ -138,7 +138,7 @@ TORVANE_API void RestoreVisualizeGraph(TvGraph* graph);
  * TV_ANY as series or group matches every one. */
 enum { TV_ANY = 9999 };
 TORVANE_API void ClearHighLight(TvGraph* graph, short object, short series, short group);
-/* The same for every riser and marker of the chart. */
+/* Drops the formatting of the four quadrants. */
 TORVANE_API void ClearQdrHighLight(TvGraph* graph);
 /* Drops the positions that single elements of that kind were dragged to. */
 TORVANE_API void ClearMovableHighLightsByObjID(TvGraph* graph, short object);

@@ -1,0 +1,44 @@
+#include "torvane/exports/SettledValues.h"
+
+#include <algorithm>
+
+#include "torvane/model/Scale.h"
+#include "torvane/model/TimeScale.h"
+
+namespace torvane {
+namespace {
+
+template <class T>
+bool Give(void* value, const T& settled) {
+  std::memcpy(value, &settled, sizeof settled);
+  return true;
+}
+
+ScaleRange SettledRange(const Graph& graph, Attr<ScaleRange> attribute, NumericAxis axis) {
+  ScaleRange range = graph.Get(attribute);
+  const Scale scale = ScaleOf(graph, axis);
+  if (range.mode != RANGE_MANUAL && range.mode != RANGE_MANUAL_MINIMUM) range.minimum = scale.minimum;
+  if (range.mode != RANGE_MANUAL && range.mode != RANGE_MANUAL_MAXIMUM) range.maximum = scale.maximum;
+  return range;
+}
+
+TimeAxisInfo SettledTimeAxis(const Graph& graph) {
+  const TimeAxisInfo stored = graph.Get(ATTR_TIME_AXIS);
+  const bool laidOutSince = graph.scene && graph.sceneRevision >= graph.timeAxisRevision;
+  return stored.on && laidOutSince ? TimeScaleOf(graph) : stored;
+}
+
+}  // namespace
+
+bool ReadSettled(Graph& graph, GraphAttrId attribute, void* value) {
+  switch (attribute) {
+    case ATTR_Y1_RANGE: return Give(value, SettledRange(graph, ATTR_Y1_RANGE, NumericAxis::Y1));
+    case ATTR_Y2_RANGE: return Give(value, SettledRange(graph, ATTR_Y2_RANGE, NumericAxis::Y2));
+    case ATTR_X_RANGE: return Give(value, SettledRange(graph, ATTR_X_RANGE, NumericAxis::X));
+    case ATTR_Z_RANGE: return Give(value, SettledRange(graph, ATTR_Z_RANGE, NumericAxis::Z));
+    case ATTR_TIME_AXIS: return Give(value, SettledTimeAxis(graph));
+    default: return false;
+  }
+}
+
+}  // namespace torvane
