@@ -1,0 +1,15 @@
+#pragma once
+
+#define IDD_HOST    30001
+#define IDD_PAGE    30002
+#define IDD_CLASSIC 30003
+#define IDD_MISSING 30004
+
+#define IDC_TEST_NAME   101
+#define IDC_TEST_COUNT  102
+#define IDC_TEST_SPIN   103
+#define IDC_TEST_BUTTON 104
+#define IDC_TEST_CHOICE 105
+
+#define IDS_GREETING 30001
+#define IDS_MISSING  30002
