@@ -15,7 +15,8 @@ TEST(String, FormatsLikePrintf) {
       {CString::Formatted(L"%d, %i, %ld%%", -7, short{8}, 9L), L"-7, 8, 9%"},
       {CString::Formatted(L"%04x%X|%x", 1033, 255, -1), L"0409FF|ffffffff"},
       {CString::Formatted(L"%05d|%-4d|%+d|%.3d|%*d", -42, 1, 2, 3, 3, 4), L"-0042|1   |+2|003|  4"},
-      {CString::Formatted(L"%.08e %f %.2f %g %G", 1.5e7, 0.25, 2.675, 1e-5, 1e20), L"1.50000000e+07 0.250000 2.67 1e-05 1E+20"},
+      {CString::Formatted(L"%.08e %f %.2f %g %G", 1.5e7, 0.25, 2.675, 1e-5, 1e20),
+       L"1.50000000e+07 0.250000 2.67 1e-05 1E+20"},
       {CString::Formatted(L"%s %s %.2s%c", CString(L"Größe"), L"日本", std::wstring(L"abc"), L'€'), L"Größe 日本 ab€"},
       {CString::Formatted(IDS_GREETING, L"Ada"), L"Hello, Ada"},
       // Formats come from translators too.
@@ -68,8 +69,8 @@ TEST(ParseDouble, ReadsTheLongestPrefix) {
     double value;
     std::size_t used;
   } cases[] = {
-      {L"", 0, 0},      {L"-", 0, 0},      {L"+-1", 0, 0},   {L" +1.5e3x", 1500, 7},   {L"1-2e", 1, 1},
-      {L"2e", 2, 1},    {L"-.5€", -0.5, 3}, {L"1e-999", 0, 6}, {L"-1e999", -INFINITY, 6},
+      {L"", 0, 0},   {L"-", 0, 0},       {L"+-1", 0, 0},    {L" +1.5e3x", 1500, 7},    {L"1-2e", 1, 1},
+      {L"2e", 2, 1}, {L"-.5€", -0.5, 3}, {L"1e-999", 0, 6}, {L"-1e999", -INFINITY, 6},
   };
   for (const auto& [text, value, length] : cases) {
     std::size_t used = 99;

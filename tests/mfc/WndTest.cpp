@@ -60,7 +60,8 @@ class CReflectingControl final : public CStatic {
 
  private:
   const MessageMap& GetMessageMap() const override {
-    static const MessageMap map{CStatic::GetMessageMap(), {on::ReflectedNotify(NM_CLICK, &CReflectingControl::OnClick)}};
+    static const MessageMap map{CStatic::GetMessageMap(),
+                                {on::ReflectedNotify(NM_CLICK, &CReflectingControl::OnClick)}};
     return map;
   }
   BOOL OnClick(NMHDR*, LRESULT* result) {
@@ -103,9 +104,12 @@ TEST(Wnd, DestroysWhatItCreatedAndLetsGoOfWhatItSubclassed) {
       ASSERT_TRUE(edit.SubclassWindow(subclassed));
       EXPECT_EQ(CWnd::FromHandle(subclassed), &edit);
       // A later subclass, such as a tooltip's, must go on working.
-      SetWindowSubclass(subclassed, [](HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
-        return DefSubclassProc(window, message, wParam, lParam);
-      }, 0, 0);
+      SetWindowSubclass(
+          subclassed,
+          [](HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+            return DefSubclassProc(window, message, wParam, lParam);
+          },
+          0, 0);
     }
     EXPECT_EQ(CWnd::FromHandlePermanent(subclassed), nullptr);
     EXPECT_STREQ(CWnd(subclassed).GetWindowText(), L"kept");
@@ -130,7 +134,8 @@ TEST(Controls, AToolBarMeasuresItsButtonsAndKeepsTheirState) {
   CDerivedListener parent;
   CToolBar bar;
   ASSERT_TRUE(bar.CreateEx(&parent));
-  constexpr CToolBar::Button kButtons[] = {{1, BTNS_CHECK}, {ID_SEPARATOR, BTNS_SEP}, {2, BTNS_CHECKGROUP}, {3, BTNS_CHECKGROUP}};
+  constexpr CToolBar::Button kButtons[] = {
+      {1, BTNS_CHECK}, {ID_SEPARATOR, BTNS_SEP}, {2, BTNS_CHECKGROUP}, {3, BTNS_CHECKGROUP}};
   bar.SetButtons(kButtons);
   for (UINT command : {1, 2, 3}) bar.CheckButton(command);
 

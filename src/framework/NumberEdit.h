@@ -1,0 +1,61 @@
+#pragma once
+
+#include "mfc/Controls.h"
+
+class CBaseDialog;
+
+/// An edit box for one number, written as the viewing locale writes it. It takes only characters that can form a
+/// number, and does not let the focus go while its entry is out of range.
+class CNumberEdit : public CEdit {
+ public:
+  CNumberEdit();
+
+  /// With `strict` the bounds themselves are invalid.
+  void SetRange(double minimum, double maximum, BOOL strict = FALSE);
+  /// A further lower bound, which counts for `IsValid` and the range message but not for `GetValue`.
+  void SetLowerLimit(BOOL enable, double limit);
+  /// FALSE makes it a box for whole numbers.
+  void SetRealMode(BOOL real) { m_realMode = real; }
+  /// The box keeps quiet about a bad entry when it is left for one of that dialog's sliders.
+  void SetOwnerDialog(CBaseDialog* dialog) { m_ownerDialog = dialog; }
+
+  /// Shows `value` and stores it as the one that a bad entry falls back to. Raises EN_CHANGE as typing does.
+  void SetValue(double value);
+  /// The entry, clamped to the range; 0 when the box is empty or has no window.
+  double GetValue(BOOL* isEmpty = nullptr) const;
+  /// Stores `GetValue` as the value to fall back to, and returns it.
+  double UpdateValue();
+  /// An empty box counts as 0.
+  BOOL IsValid() const;
+
+  CString FormatValue(double value) const;
+  /// The number that `text` starts with, or 0.
+  double ParseText(CString text) const;
+  BOOL IsCharAllowed(UINT character) const;
+  /// Types a character past the filter.
+  void SendCharDirect(UINT character);
+
+ protected:
+  const MessageMap& GetMessageMap() const override;
+
+ private:
+  static constexpr double kWidestBound = 9.99999999e307;
+  static constexpr double kDefaultLowerLimit = 1e-300;
+
+  void OnChar(UINT character, UINT repeatCount, UINT flags);
+  void OnKillFocus();
+  double EffectiveMinimum() const;
+  bool IsLeftForSlider() const;
+
+  double m_minimum = -kWidestBound;
+  double m_maximum = kWidestBound;
+  bool m_strict = false;
+  bool m_useLowerLimit = false;
+  double m_lowerLimit = kDefaultLowerLimit;
+  double m_value = 0;
+  bool m_realMode = true;
+  bool m_passThrough = false;
+  CString m_thousandSeparator;
+  CString m_decimalSeparator;
+  CBaseDialog* m_ownerDialog = nullptr;
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+#define IDS_NUMBER_OUT_OF_RANGE  2273
+#define IDS_NUMBER_ERROR_CAPTION 2467
