@@ -1,4 +1,3 @@
-#include <malloc.h>
 #include <torvane/handles.h>
 #include <torvane/layout.h>
 
@@ -35,8 +34,6 @@ void* LockHandle(TvHandle* handle) { return handle ? handle->bytes.data() : null
 void UnlockHandle(TvHandle*) {}
 
 void _xFreeHandle(TvHandle* handle, const char*, int) { const std::unique_ptr<TvHandle> owner(handle); }
-
-int32_t SizeOfPtr(void* block) { return block ? static_cast<int32_t>(_msize(block)) : 0; }
 
 TvHandle* AllocPolyHandle() { return NewHandle({}); }
 

@@ -1,5 +1,6 @@
 // The C heap of the engine and of the library. It serves both DLLs before their static constructors and after their
 // static destructors, so nothing here needs either.
+#include <torvane/handles.h>
 #include <torvane/heap.h>
 #include <windows.h>
 
@@ -214,6 +215,8 @@ TORVANE_API void* _expand(void* data, size_t size) {
   if (!block) return RunTimeFunction<void*(void*, size_t)>("_expand")(data, size);
   return ResizeInPlace(block, size) ? data : OutOfMemory();
 }
+
+int32_t SizeOfPtr(void* block) { return block ? static_cast<int32_t>(_msize(block)) : 0; }
 
 long EngineLiveBlocks(void) {
   if (IsChecking()) quarantine.CheckAll();
