@@ -27,6 +27,7 @@ class CDC {
   void DeleteDC();
 
   int GetDeviceCaps(int index) const { return ::GetDeviceCaps(m_hDC, index); }
+  BOOL IsPrinting() const { return GetDeviceCaps(TECHNOLOGY) == DT_RASPRINTER; }
   HGDIOBJ SelectObject(HGDIOBJ object) { return ::SelectObject(m_hDC, object); }
   HPALETTE SelectPalette(HPALETTE palette, BOOL background) { return ::SelectPalette(m_hDC, palette, background); }
   UINT RealizePalette() { return ::RealizePalette(m_hDC); }

@@ -631,6 +631,8 @@ class CGraph : public CObject {
   /// Whether both save to the same bytes.
   static BOOL CompareGraphs(const CGraph* first, const CGraph* second);
 
+  static constexpr SIZE kThumbnailSize{80, 60};
+
   short GetFileDescription(CString* description) const;
   short SetFileDescription(const CString* description);
   /// A packed bitmap that the caller frees with GlobalFree, or null.

@@ -1,0 +1,135 @@
+// CGraph: drawing into device contexts and bitmaps.
+#include "engine/Drawenv.h"
+#include "engine/EngineColors.h"
+#include "engine/Graph.h"
+#include "engine/Hooks.h"
+#include "engine/Sellist.h"
+#include "engine/TransparentBitmap.h"
+#include "mfc/DC.h"
+
+namespace {
+
+constexpr short kSchemeBackground = 0;
+
+/// Switches advanced drawing off unless it is allowed. Afterwards it is on only if a rendered pass is active.
+class AdvancedDrawingScope {
+ public:
+  AdvancedDrawingScope(CGraph& graph, BOOL allowed) : m_graph(graph), m_allowed(allowed) {
+    RenderPassQuery(graph.GetGraphPtr(), &m_passActive, nullptr, nullptr);
+    if (!m_allowed) m_graph.EnableAdvancedDrawing(FALSE);
+  }
+  ~AdvancedDrawingScope() {
+    if (!m_allowed) m_graph.EnableAdvancedDrawing(m_passActive);
+  }
+  AdvancedDrawingScope(const AdvancedDrawingScope&) = delete;
+  AdvancedDrawingScope& operator=(const AdvancedDrawingScope&) = delete;
+
+ private:
+  CGraph& m_graph;
+  bool m_allowed;
+  int m_passActive = FALSE;
+};
+
+/// Draws the background, with the chart and its annotations if asked, through an environment of its own.
+void DrawLayers(CGraph& graph, CDC* dc, const RECT* rect, bool withChart) {
+  CDrawEnv env;
+  env.SetDestRect(rect);
+  const DrawScope drawing(env, dc, DeviceKind::Bitmap);
+  graph.DrawTheGraph(&env, withChart, TRUE, withChart);
+}
+
+}  // namespace
+
+short CGraph::Draw(CDC* dc, int /*pass*/, CDrawEnv* env, const RECT* /*rect*/, CSelList* selection, BOOL allowAdvanced,
+                   BOOL drawSelection) {
+  const AdvancedDrawingScope advanced(*this, allowAdvanced);
+  const DrawScope drawing(*env, dc, DeviceKind::Window);
+  const short result = DrawTheGraph(env, TRUE, TRUE, TRUE);
+  if (ListOf(selection) && !dc->IsPrinting()) {
+    selection->RebuildList();
+    selection->CalcHandlesList(env);
+    if (drawSelection) selection->DrawXorList(env);
+  }
+  return result;
+}
+
+short CGraph::DrawTheGraph(CDrawEnv* env, short chart, short background, short annotations) {
+  RenderPassSetup();
+  return ::DrawTheGraph(env->GetDrawEnvPtr(), m_graph, chart, background, annotations);
+}
+
+short CGraph::DryRunTheGraph(CDrawEnv* env, short chart, short background, short annotations) {
+  RenderPassSetup();
+  return ::DryRunTheGraph(env->GetDrawEnvPtr(), m_graph, chart, background, annotations);
+}
+
+short CGraph::DrawToBitmap(CDC* dc, int pass, int width, int height, CSelList* selection, BOOL allowAdvanced,
+                           CBitmap* bitmap, BOOL drawSelection) {
+  EngineColor backdrop{};
+  GetSchemeEntry(kSchemeBackground, &backdrop);
+  return DrawOnBackdrop(dc, pass, {width, height}, selection, allowAdvanced, bitmap, drawSelection || allowAdvanced,
+                        FromScaledColor(backdrop));
+}
+
+short CGraph::DrawToBitmapOnColor(CDC* dc, int pass, int width, int height, CSelList* selection, BOOL allowAdvanced,
+                                  CBitmap* bitmap, COLORREF background) {
+  const double radiosity = Read(ATTR_RADIOSITY);
+  SetAttrSI(ATTR_RADIOSITY, 0.0);
+  const short result = DrawOnBackdrop(dc, pass, {width, height}, selection, allowAdvanced, bitmap, TRUE, background);
+  SetAttrSI(ATTR_RADIOSITY, radiosity);
+  return result;
+}
+
+/// Draws into a new bitmap, where a transparent chart background shows `backdrop`.
+short CGraph::DrawOnBackdrop(CDC* dc, int pass, SIZE size, CSelList* selection, BOOL allowAdvanced, CBitmap* bitmap,
+                             BOOL drawSelection, COLORREF backdrop) {
+  if (!bitmap) return kNoBitmapGiven;
+  if (!bitmap->CreateCompatibleBitmap(*dc, size.cx, size.cy)) return kBitmapNotMade;
+  CMemoryDC memory(dc, *bitmap);
+  if (!memory.GetSafeHdc()) return kBitmapNotMade;
+
+  const RECT rect{0, 0, size.cx, size.cy};
+  if (GetBackgroundFillMode() != PAINT_COLOR) memory.FillSolidRect(&rect, backdrop);
+  CDrawEnv env;
+  env.SetDestRect(&rect);
+  return Draw(&memory, pass, &env, &rect, selection, allowAdvanced, drawSelection);
+}
+
+std::unique_ptr<CBitmap> CGraph::DrawToNewBitmap(CDC* dc, int width, int height) {
+  constexpr COLORREF kWhite = RGB(255, 255, 255);
+  auto bitmap = std::make_unique<CBitmap>();
+  if (!bitmap->CreateCompatibleBitmap(*dc, width, height)) return nullptr;
+
+  CMemoryDC memory(dc, *bitmap);
+  const RECT rect{0, 0, width, height};
+  memory.FillSolidRect(&rect, kWhite);
+  DrawLayers(*this, &memory, &rect, true);
+  return bitmap;
+}
+
+BOOL CGraph::DrawTransparentOver(CDC* dc, int pass, const RECT* destination, CSelList* selection) {
+  constexpr COLORREF kKeyColor = RGB(0x99, 0xFF, 0x00);
+
+  const std::unique_ptr<CGraph> foreground = CloneOwned();
+  foreground->SetAttr({OBJ_BACKGROUND}, ATTR_FILL_MODE, PAINT_NONE);
+  CBitmap bitmap;
+  const short result =
+      foreground->DrawOnBackdrop(dc, pass, CRect(*destination).Size(), selection, TRUE, &bitmap, TRUE, kKeyColor);
+
+  DrawLayers(*this, dc, destination, false);
+  if (result == TV_OK) DrawTransparentBitmap(dc, &bitmap, destination, kKeyColor);
+  return TRUE;
+}
+
+short CGraph::CheckWireframe() const { return Is3D() ? ::CheckWireframe(m_graph) : 0; }
+
+short CGraph::ClearWireframe() { return Is3D() ? ::ClearWireframe(m_graph) : 0; }
+
+short CGraph::DrawWireframe(CDrawEnv* env) {
+  return Is3D() ? ::DrawWireframe(env->GetDrawEnvPtr(), m_graph, TV_WIREFRAME_XOR) : 0;
+}
+
+void CGraph::CreateRisers(short count, short groups) {
+  ::CreateRisers(m_graph, count, groups);
+  DirtyOffscreenFlag();
+}
