@@ -2,6 +2,7 @@
 #ifndef TOLVA_DIALOGS_H
 #define TOLVA_DIALOGS_H
 
+#include <torvane/types.h>
 #include <windows.h>
 
 #ifdef TOLVA_BUILD
@@ -36,6 +37,22 @@ TOLVA_API LPWSTR SetHelpFilePath(LPCWSTR path);
 
 /* Whether Apply erases the background of the host's window when it has it repainted. 0 to begin with. */
 TOLVA_API void SetRedrawMode(int mode);
+
+/* Builds every dialog from now on with this font in place of its template's. `face` may be a MAKEINTRESOURCE id of one
+ * of the library's strings, or NULL for an empty name. */
+TOLVA_API void SetDialogFont(LPCWSTR face, WORD points);
+
+/* ---- Dialogs. Each is modal, and returns IDOK or IDCANCEL; -1 when it could not run; and 0, after a message and with
+ * nothing touched, before InitTolvaDialog. The arguments that recur:
+ *
+ *   parent    owns the dialog.
+ *   view      shows the chart and is invalidated after each Apply; NULL stands for `parent`.
+ *   graphVar  the host's variable that holds its graph. A dialog may free that graph and store another in its place.
+ *   listVar   the host's variable that holds its selection list.
+ *   env       the host's draw environment.
+ *   applied   receives 1 when the chart was changed, which can be so after IDCANCEL too, else 0.
+ *   caption   in the thread's ANSI code page; NULL or empty keeps the dialog's own.
+ * ---- */
 
 #ifdef __cplusplus
 }

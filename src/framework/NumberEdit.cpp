@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cwctype>
 
+#include "framework/BaseDialog.h"
 #include "mfc/ScopedValue.h"
 #include "resources/framework/NumberEditIds.h"
 
@@ -144,4 +145,7 @@ void CNumberEdit::OnKillFocus() {
 
 double CNumberEdit::EffectiveMinimum() const { return m_useLowerLimit ? std::max(m_minimum, m_lowerLimit) : m_minimum; }
 
-bool CNumberEdit::IsLeftForSlider() const { return false; }
+bool CNumberEdit::IsLeftForSlider() const {
+  CPoint cursor;
+  return m_ownerDialog && GetCursorPos(&cursor) && m_ownerDialog->IsPointOnSlider(cursor);
+}

@@ -3,6 +3,7 @@
 
 #include <exception>
 
+#include "framework/DialogFontSettings.h"
 #include "library/TolvaDialogsDLL.h"
 
 BOOL InitTolvaDialog(void*, HKEY root, LPCWSTR keyPath, LPCWSTR dataFolder) try {
@@ -30,4 +31,11 @@ LPWSTR SetHelpFilePath(LPCWSTR path) try {
 void SetRedrawMode(int mode) {
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
   theApp.SetRedrawMode(mode);
+}
+
+void SetDialogFont(LPCWSTR face, WORD points) try {
+  AFX_MANAGE_STATE(AfxGetStaticModuleState());
+  GetDialogFontSettings().SetFont(face, points);
+} catch (const std::exception&) {
+  // The dialogs keep the font they had.
 }

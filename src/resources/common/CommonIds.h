@@ -4,6 +4,8 @@
 #define IDC_STATIC     (-1)
 #define IDC_APPLY      5
 #define IDC_APPLY_PAGE 5001
+#define IDC_PREVIEW    5104
+#define IDC_TABS       5570
 
 #define IDS_EMPTY_SELECTION 2269
 #define IDS_TOO_MANY_POINTS 2343

@@ -1,0 +1,135 @@
+// The life of a dialog, its tooltips, and its controls by id.
+
+#include "framework/BaseDialog.h"
+
+#include <algorithm>
+
+#include "framework/TripleControls.h"
+#include "library/TolvaDialogsDLL.h"
+
+namespace {
+
+constexpr int kMaxToolTipLength = 511;
+
+constexpr ToolTip kButtonTips[] = {
+    {IDOK, IDS_TIP_OK},     {IDCANCEL, IDS_TIP_CANCEL}, {IDC_APPLY, IDS_TIP_APPLY}, {IDC_APPLY_PAGE, IDS_TIP_APPLY},
+    {IDHELP, IDS_TIP_HELP},
+};
+
+}  // namespace
+
+CBaseDialog::CBaseDialog() = default;
+
+CBaseDialog::CBaseDialog(UINT templateId, CWnd* parent)
+    : CResizeableDialog(templateId, parent), m_toolTipsActive(TRUE), m_templateId(templateId) {}
+
+CBaseDialog::~CBaseDialog() = default;
+
+const MessageMap& CBaseDialog::GetMessageMap() const {
+  static const MessageMap map{CResizeableDialog::GetMessageMap(),
+                              {
+                                  on::Clicked(IDHELP, &CBaseDialog::OnHelp),
+                                  on::HScroll(&CBaseDialog::OnHScroll),
+                                  on::NotifyAny(TTN_NEEDTEXTW, &CBaseDialog::OnToolTipText),
+                                  on::NotifyAny(TTN_NEEDTEXTA, &CBaseDialog::OnToolTipText),
+                              }};
+  return map;
+}
+
+BOOL CBaseDialog::Create(UINT templateId, CWnd* parent) {
+  m_templateId = templateId;
+  return CResizeableDialog::Create(templateId, parent);
+}
+
+BOOL CBaseDialog::OnInitDialog() {
+  CResizeableDialog::OnInitDialog();
+  m_toolTip.Create(this);
+  for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    const CWnd control(child);
+    AddToolTip(&control);
+  }
+  m_toolTip.Activate(m_toolTipsActive);
+  if (!theApp.IsHelpEnabled()) Hide(IDHELP);
+  InitComboStrings(m_templateId);
+  return TRUE;
+}
+
+BOOL CBaseDialog::DestroyWindow() {
+  // First, so that an edit doesn't judge its text as it loses the focus.
+  m_triples.clear();
+  return CResizeableDialog::DestroyWindow();
+}
+
+BOOL CBaseDialog::PreTranslateMessage(MSG* message) {
+  if (!m_toolTipsActive) ActivateToolTips(TRUE);
+  if (message->message >= WM_MOUSEFIRST && message->message <= WM_MOUSELAST) m_toolTip.RelayEvent(message);
+
+  if (message->message == WM_KEYDOWN && message->wParam == VK_F1 && theApp.IsHelpEnabled()) {
+    OnHelp();
+    return TRUE;
+  }
+  return CResizeableDialog::PreTranslateMessage(message);
+}
+
+int CBaseDialog::GetToolTipStringID(int controlId) const {
+  for (const std::span<const ToolTip> table : {ToolTips(), std::span<const ToolTip>(kButtonTips)}) {
+    if (const auto tip = std::ranges::find(table, controlId, &ToolTip::control); tip != table.end()) return tip->text;
+  }
+  return kNoToolTip;
+}
+
+void CBaseDialog::AddToolTip(const CWnd* child) {
+  if (GetToolTipStringID(child->GetDlgCtrlID()) != kNoToolTip) m_toolTip.AddTool(child);
+}
+
+void CBaseDialog::ActivateToolTips(BOOL active) {
+  m_toolTipsActive = active;
+  m_toolTip.Activate(active);
+}
+
+BOOL CBaseDialog::OnToolTipText(UINT, NMHDR* header, LRESULT*) {
+  auto& wide = *reinterpret_cast<NMTTDISPINFOW*>(header);
+  auto& narrow = *reinterpret_cast<NMTTDISPINFOA*>(header);
+  const bool isWide = header->code == TTN_NEEDTEXTW;
+  const bool byHandle = (isWide ? wide.uFlags : narrow.uFlags) & TTF_IDISHWND;
+  const int id = byHandle ? ::GetDlgCtrlID(reinterpret_cast<HWND>(header->idFrom)) : static_cast<int>(header->idFrom);
+  const int stringId = id == 0 ? kNoToolTip : GetToolTipStringID(id);
+  if (stringId == kNoToolTip) return TRUE;
+
+  m_toolTipText = CString::FromResource(stringId).Left(kMaxToolTipLength);
+  if (isWide) {
+    wide.lpszText = const_cast<wchar_t*>(m_toolTipText.GetString());
+  } else {
+    WideCharToMultiByte(CP_THREAD_ACP, 0, m_toolTipText, -1, narrow.szText, sizeof narrow.szText - 1, nullptr, nullptr);
+  }
+  return TRUE;
+}
+
+void CBaseDialog::Tick(const ControlIds& ids, bool ticked) {
+  for (const int id : ids) CheckDlgButton(id, ticked ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void CBaseDialog::TickOnly(int id, const ControlIds& group) {
+  for (const int member : group) Tick(member, member == id);
+}
+
+void CBaseDialog::Enable(const ControlIds& ids, bool enabled) {
+  for (const int id : ids) {
+    // A disabled control that kept the focus would leave the keyboard dead.
+    if (!enabled && Item(id).HasFocus()) CWnd(GetAncestor(m_hWnd, GA_ROOT)).SendMessage(WM_NEXTDLGCTL);
+    Item(id).EnableWindow(enabled);
+  }
+}
+
+void CBaseDialog::Show(const ControlIds& ids, bool shown) {
+  for (const int id : ids) Item(id).ShowWindow(shown ? SW_SHOW : SW_HIDE);
+}
+
+void CBaseDialog::SetCaption(const CString& caption) {
+  if (!caption.IsEmpty()) SetWindowText(caption);
+}
+
+void CBaseDialog::FillCombo(int id, std::span<const UINT> stringIds) {
+  Combo(id).ResetContent();
+  for (const UINT stringId : stringIds) AddComboString(id, stringId);
+}

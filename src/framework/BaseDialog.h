@@ -1,0 +1,150 @@
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "framework/ResizeableDialog.h"
+#include "mfc/ListControls.h"
+#include "mfc/ToolTipCtrl.h"
+#include "resources/common/CommonIds.h"
+
+class CDC;
+class CDrawEnv;
+class CGraph;
+class CSelList;
+
+/// One row of a dialog's table of tooltips.
+struct ToolTip {
+  int control;
+  int text;
+};
+
+/// A slider, a number edit and a spin button that show one whole number.
+struct SliderTriple {
+  int slider;
+  int edit;
+  int spin;
+  int minimum;
+  int maximum;
+};
+
+/// As a parameter: one control id, a braced list or an array of them, or the three of a triple.
+class ControlIds {
+ public:
+  ControlIds(int id) : m_own{id}, m_ids(m_own, 1) {}
+  ControlIds(const SliderTriple& triple) : m_own{triple.slider, triple.edit, triple.spin}, m_ids(m_own) {}
+  ControlIds(std::initializer_list<int> ids) : m_ids(ids.begin(), ids.size()) {}
+  template <std::size_t kCount>
+  ControlIds(const int (&ids)[kCount]) : m_ids(ids) {}
+  ControlIds(const ControlIds& other) = delete;
+
+  auto begin() const { return m_ids.begin(); }
+  auto end() const { return m_ids.end(); }
+
+ private:
+  int m_own[3] = {};
+  std::span<const int> m_ids;
+};
+
+/// The base of every dialog and page: tooltips, help, slider triples, stock combo entries and preview drawing.
+class CBaseDialog : public CResizeableDialog {
+ public:
+  static constexpr int kNoToolTip = -1;
+  static constexpr std::size_t kMaxSliderTriples = 10;
+  static constexpr int kMaxPreviewPoints = 400;
+  static constexpr int kPlainRenderPass = 0;
+
+  /// For a page, which names its template when it calls `Create`.
+  CBaseDialog();
+  explicit CBaseDialog(UINT templateId, CWnd* parent = nullptr);
+  ~CBaseDialog() override;
+
+  BOOL Create(UINT templateId, CWnd* parent = nullptr) override;
+  BOOL DestroyWindow() override;
+  BOOL PreTranslateMessage(MSG* message) override;
+
+  /// The template id, unless another was set. A tabbed dialog answers with its page's.
+  virtual int GetHelpID() const { return static_cast<int>(m_nIDHelp); }
+  void SetHelpID(UINT helpId) { m_nIDHelp = helpId; }
+  /// The Help button, F1 and the "?" of the caption.
+  void OnHelp();
+  /// Opens the library's help file.
+  void WinHelp(DWORD_PTR data, UINT command = HELP_CONTEXT) override;
+
+  /// A string id or `kNoToolTip`: from `ToolTips`, else that of a standard button.
+  virtual int GetToolTipStringID(int controlId) const;
+  void ActivateToolTips(BOOL active);
+
+  virtual BOOL IsPointOnSlider(CPoint screenPoint) const;
+  /// Asks for the preview to be drawn again, with `now` before it returns.
+  virtual LRESULT UpdatePreview(BOOL now);
+
+  /// Draws the graph one pixel inside `rect`, or a notice when it has too many points. Answers TRUE.
+  int DrawGraphPreview(CDC* dc, CDrawEnv* env, int pass, CGraph* graph, const CRect& rect, CSelList* selection,
+                       BOOL drawSelection);
+  /// Shrinks `rect` about its centre to the proportions of the graph's document.
+  static void FitRectToGraphAspect(CGraph* graph, CRect& rect);
+  /// Moves a child to a point given in dialog units.
+  void MoveChildDlu(CWnd* child, int x, int y);
+
+ protected:
+  const MessageMap& GetMessageMap() const override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  BOOL OnInitDialog() override;
+  void OnContextHelp() override { OnHelp(); }
+
+  /// The dialog's own tooltips.
+  virtual std::span<const ToolTip> ToolTips() const { return {}; }
+  virtual void AddToolTip(const CWnd* child);
+
+  /// Fills the combo boxes of the templates in ComboStrings.cpp.
+  virtual void InitComboStrings(UINT templateId);
+  virtual void AddComboString(int comboId, UINT stringId);
+
+  /// Keeps the three controls in step, starting from `GetSliderValue`; every change goes to `OnSliderChanged` and
+  /// updates the preview. FALSE when the dialog has `kMaxSliderTriples` already.
+  BOOL AddSliderTriple(const SliderTriple& triple);
+  BOOL AddSliderTriple(int sliderId, int editId, int spinId, int minimum, int maximum);
+  virtual int GetSliderValue(int sliderId);
+  virtual void OnSliderChanged(int sliderId, int value);
+  /// Shows a value in a triple; `OnSliderChanged` is not told.
+  void ShowSliderValue(int sliderId, int value);
+  void OnHScroll(UINT code, UINT position, CWnd* sender);
+
+  // Controls by id. One that the template lacks is skipped, and reads as not ticked.
+
+  bool HasControl(int id) const { return ::GetDlgItem(m_hWnd, id) != nullptr; }
+  bool IsTicked(int id) const { return IsDlgButtonChecked(id) == BST_CHECKED; }
+  void Tick(const ControlIds& ids, bool ticked = true);
+  /// Ticks `id` and unticks the rest of `group`.
+  void TickOnly(int id, const ControlIds& group);
+  void Enable(const ControlIds& ids, bool enabled = true);
+  void Disable(const ControlIds& ids) { Enable(ids, false); }
+  void Show(const ControlIds& ids, bool shown = true);
+  void Hide(const ControlIds& ids) { Show(ids, false); }
+  /// By the control's own style, so that it holds while the dialog is still hidden.
+  bool IsShown(int id) const { return Item(id).GetStyle() & WS_VISIBLE; }
+  void SetLabel(int id, UINT stringId) { SetDlgItemText(id, CString::FromResource(stringId)); }
+  /// An empty caption keeps the present one.
+  void SetCaption(const CString& caption);
+  CComboBox Combo(int id) const { return Item<CComboBox>(id); }
+  /// Replaces the entries by these strings.
+  void FillCombo(int id, std::span<const UINT> stringIds);
+
+ private:
+  struct TripleControls;
+
+  TripleControls* FindTriple(int SliderTriple::*control, int id) const;
+  void OnTripleEditChange(TripleControls& triple);
+  void ShowValue(TripleControls& triple, int value);
+  BOOL OnToolTipText(UINT, NMHDR* header, LRESULT*);
+
+  CToolTipCtrl m_toolTip;
+  BOOL m_toolTipsActive = FALSE;
+  CString m_toolTipText;
+  UINT m_templateId = 0;
+  std::vector<std::unique_ptr<TripleControls>> m_triples;
+  bool m_showingValue = false;
+};

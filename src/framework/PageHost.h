@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "framework/BaseDialog.h"
+
+class CTabCtrl;
+
+/// Leaves only the tabs and the border to a strip, so that it never paints over the page or the preview inside it.
+/// Due once it has its tabs, and again when it is resized.
+void ExposeTabArea(CTabCtrl& strip);
+
+/// What CPageHost does whatever the class of its pages.
+class CPageHostBase {
+ protected:
+  CPageHostBase(CBaseDialog& dialog, int selectorId) : m_dialog(dialog), m_selectorId(selectorId) {}
+
+  void Place(CBaseDialog& page, CPoint dialogUnits);
+  void Remove(CBaseDialog& page);
+
+ private:
+  CBaseDialog& m_dialog;
+  int m_selectorId;
+};
+
+/// Owns the one live page of a dialog, or the one sub-page of a page.
+template <class Page>
+class CPageHost : private CPageHostBase {
+ public:
+  /// `selectorId` is the control that chooses the page. The page follows it in the tab order.
+  CPageHost(CBaseDialog& dialog, int selectorId) : CPageHostBase(dialog, selectorId) {}
+
+  /// Destroys the present page, then shows the one that `make` answers (null for none) with its corner at the point.
+  template <class Factory>
+  void Replace(CPoint dialogUnits, Factory make) {
+    Clear();
+    m_page = make();
+    if (m_page) Place(*m_page, dialogUnits);
+  }
+
+  void Clear() {
+    if (const std::unique_ptr<Page> page = std::move(m_page)) Remove(*page);
+  }
+
+  Page* Get() const { return m_page.get(); }
+  Page* operator->() const { return m_page.get(); }
+  explicit operator bool() const { return m_page != nullptr; }
+
+ private:
+  std::unique_ptr<Page> m_page;
+};

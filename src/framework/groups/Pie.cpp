@@ -1,0 +1,80 @@
+// Pie or ring, proportional or not, and the check that lays a pie or a funnel flat.
+
+#include <torvane/format.h>
+
+#include "framework/BasePageTab.h"
+#include "framework/PieType.h"
+
+namespace {
+
+constexpr int kKindRadios[] = {IDC_PIE, IDC_RING_PIE};
+
+constexpr short kSolidPieTilt = 30;
+constexpr short kSolidPieDepth = 30;
+constexpr short kSolidFunnelTilt = 64;
+
+}  // namespace
+
+void CBasePageTab::InitPieKindRadios() {
+  const int radio = Graph().IsRingPie() ? IDC_RING_PIE : IDC_PIE;
+  ShowPieKind(Graph().GetChartType().minor <= MINOR_PROPORTIONAL_RINGS ? radio : kNoControl,
+              Graph().IsProportionalPie());
+}
+
+void CBasePageTab::ClearPieKindRadios() { ShowPieKind(kNoControl, false); }
+
+void CBasePageTab::ShowPieKind(int radioId, bool proportional) {
+  if (Graph().GetSGCount().groups == 1) {
+    Hide(IDC_PROPORTIONAL_PIES);
+  } else {
+    Tick(IDC_PROPORTIONAL_PIES, proportional);
+  }
+  TickOnly(radioId, kKindRadios);
+  m_armed.set(kPieKind);
+}
+
+void CBasePageTab::OnPieKindClick(int id) {
+  bool ring = Graph().IsRingPie();
+  bool proportional = Graph().IsProportionalPie();
+  if (id == IDC_PIE || id == IDC_RING_PIE) {
+    TickOnly(id, kKindRadios);
+    ring = id == IDC_RING_PIE;
+  } else if (id == IDC_PROPORTIONAL_PIES) {
+    proportional = IsTicked(id);
+  } else {
+    return;
+  }
+
+  if (ring) {
+    // The total in the middle of a ring is formatted like the slices.
+    NumberFormat format = Graph().Read(m_selection, ATTR_SLICE_FORMAT);
+    if (format.kind == NUMFMT_UNSET) GetAdvFormat(Graph().GetAxisNumberFormat(GetCurrentAxis()), &format);
+    Graph().SetAttrSL(m_selection, ATTR_PIE_TOTAL_FORMAT, format);
+  }
+  Graph().SetChartType(MAJOR_PIE, PieMinor(ring, proportional, Graph().GetSGCount().groups));
+  UpdatePreview(FALSE);
+}
+
+void CBasePageTab::InitCircularPie2DCheck() {
+  const bool tilted = Graph().Read(ATTR_PIE_TILTED) && Graph().Read(ATTR_PIE_TILT);
+  Tick(IDC_FLAT_PIE, !tilted && Graph().Read(ATTR_PIE_DEPTH) == 0);
+  m_armed.set(kFlatPie);
+}
+
+void CBasePageTab::InitFunnel2DCheck() {
+  Tick(IDC_FLAT_FUNNEL, Graph().Read(ATTR_PIE_TILT) == 0);
+  m_armed.set(kFlatPie);
+}
+
+void CBasePageTab::OnFlatPieClick(int id) {
+  if (id != IDC_FLAT_PIE) return;
+  const bool flat = IsTicked(id);
+  if (Graph().IsPieChart()) {
+    Graph().SetAttrSI(ATTR_PIE_TILTED, true);
+    Graph().SetAttrSI(ATTR_PIE_TILT, flat ? 0 : kSolidPieTilt);
+    Graph().SetAttrSI(ATTR_PIE_DEPTH, flat ? 0 : kSolidPieDepth);
+  } else if (Graph().IsFunnelChart()) {
+    Graph().SetAttrSI(ATTR_PIE_TILT, flat ? 0 : kSolidFunnelTilt);
+  }
+  UpdatePreview(FALSE);
+}
