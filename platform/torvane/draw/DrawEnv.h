@@ -2,7 +2,9 @@
 
 #include <windows.h>
 
-#include "torvane/draw/Geometry.h"
+#include <memory>
+
+#include "torvane/draw/Scene.h"
 
 namespace torvane {
 
@@ -10,6 +12,7 @@ namespace torvane {
 struct DrawEnv {
   HDC dc = nullptr;
   RECT destination{};
+  std::shared_ptr<const Scene> lastScene;
 
   Size DestinationSize() const;
   POINT ToDevice(POINT virtualPoint) const;
@@ -20,3 +23,6 @@ struct DrawEnv {
 };
 
 }  // namespace torvane
+
+/// What a draw environment handle points to.
+struct TvDrawEnv : torvane::DrawEnv {};

@@ -15,6 +15,7 @@ struct LegendEntry {
   /// What the entry stands for: the symbol has its look, and the entry its series and group.
   Element sample;
   Symbol symbol = Symbol::Swatch;
+  std::optional<short> markerShape{};  ///< when it is not the one that the series has for 2D charts
 };
 
 /// A swatch for each series that is not suppressed, or for each group when the chart is coloured by groups.

@@ -14,6 +14,12 @@ Size RotatedExtent(Size size, double degrees) {
   return {size.width * cosine + size.height * sine, size.width * sine + size.height * cosine};
 }
 
+Path TurnedCorners(const Box& box, double degrees) {
+  Path corners = box.Corners();
+  for (Point& corner : corners) corner = box.Center() + Rotated(corner - box.Center(), degrees);
+  return corners;
+}
+
 Box BoundsOf(std::span<const Point> points) {
   if (points.empty()) return {};
   Box bounds = Box::Between(points.front(), points.front());

@@ -18,6 +18,7 @@ struct Point {
   friend Point operator*(Point a, double factor) { return {a.x * factor, a.y * factor}; }
   friend bool operator==(Point, Point) = default;
   double Length() const { return std::hypot(x, y); }
+  double Dot(Point other) const { return x * other.x + y * other.y; }
 };
 
 using Path = std::vector<Point>;
@@ -25,6 +26,8 @@ using Path = std::vector<Point>;
 struct Size {
   double width = 0;
   double height = 0;
+
+  friend bool operator==(Size, Size) = default;
 };
 
 /// An upright rectangle on the page, with top above bottom.
@@ -76,6 +79,9 @@ Point Rotated(Point offset, double degrees);
 
 /// The size of the upright box around a turned one.
 Size RotatedExtent(Size size, double degrees);
+
+/// The corners of a box that is turned counter-clockwise around its centre.
+Path TurnedCorners(const Box& box, double degrees);
 
 Box BoundsOf(std::span<const Point> points);
 

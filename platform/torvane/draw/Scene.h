@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <torvane/drawenv.h>
 #include <torvane/records.h>
 
 #include <memory>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "torvane/draw/Geometry.h"
+#include "torvane/model/AttributeStore.h"
 #include "torvane/model/Element.h"
 
 namespace torvane {
@@ -17,7 +19,14 @@ namespace torvane {
 class Graph;
 
 /// The virtual rectangle runs from -kVirtualLimit to kVirtualLimit both ways, with y growing upwards.
-constexpr int kVirtualLimit = 16383;
+constexpr int kVirtualLimit = TV_VIRTUAL_EXTENT;
+
+/// From a page of `size` to the virtual rectangle that covers it, and back.
+POINT PageToVirtual(Point point, Size size);
+Point VirtualToPage(POINT point, Size size);
+
+/// The pixels that a chart is painted with for a destination: fewer than it has when it is very large.
+Size PageSizeFor(Size destination);
 
 /// What an area, a line or a text is coloured with. The effect goes before the pattern.
 struct Paint {
@@ -26,19 +35,23 @@ struct Paint {
   short pattern = 0;  ///< 0 solid, 1 to 6 hatches, 7 to 55 bitmaps
   COLORREF patternBackground = RGB(255, 255, 255);
   std::shared_ptr<const SfxRecord> effect{};
-  double light = 1;  ///< below 1 towards black, from 1 to 2 towards white
+  std::shared_ptr<const Bytes> picture{};  ///< the file that the effect names
+  double light = 1;                        ///< below 1 towards black, from 1 to 2 towards white
   double opacity = 1;
 
   static Paint Solid(COLORREF color) { return {.visible = true, .color = color}; }
+  static double Opacity(short stored) { return std::clamp(stored / double{OPACITY_FULL}, 0.0, 1.0); }
   Paint Lit(double newLight) const {
     Paint lit = *this;
     lit.light = newLight;
     return lit;
   }
+  /// Takes a copy of the effect, and the file it names from `graph` if that has it, else from the disk.
+  void SetEffect(const SfxRecord& record, const Graph* graph);
 };
 
 struct Stroke {
-  Paint paint{};
+  Paint paint = Paint();
   double width = 1;
   short dash = 0;  ///< 0 solid, 1 to 15 the dash styles
 };
@@ -64,6 +77,9 @@ struct Font {
 
 enum class TextAlignment { Left, Center, Right };
 
+/// -1, 0 or 1, from left to right.
+constexpr double AlignmentSide(TextAlignment alignment) { return static_cast<int>(alignment) - 1; }
+
 /// The lines of a text shape; they are centred as a block on the shape's corners.
 struct TextBlock {
   std::vector<std::wstring> lines;
@@ -83,8 +99,8 @@ struct Shape {
   Element element{};
   ShapeKind kind = ShapeKind::Polygon;
   Path points{};
-  Paint fill{};
-  Stroke stroke{};
+  Paint fill = Paint();
+  Stroke stroke = Stroke();
   Glow glow{};
   std::shared_ptr<const TextBlock> text{};
   std::optional<Box> clip{};
@@ -106,8 +122,8 @@ struct Scene {
   Box plot;    ///< the chart frame
   Box legend;  ///< empty without a legend
 
-  Point FromVirtual(POINT point) const;
-  POINT ToVirtual(Point point) const;
+  Point FromVirtual(POINT point) const { return VirtualToPage(point, size); }
+  POINT ToVirtual(Point point) const { return PageToVirtual(point, size); }
   /// As in every virtual rectangle, top is greater than bottom.
   RECT ToVirtual(const Box& box) const;
 };

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "torvane/draw/Scene.h"
+#include "torvane/draw/paint/Fonts.h"
+#include "torvane/format/NumberText.h"
+#include "torvane/model/Graph.h"
 
 namespace torvane {
 
@@ -14,8 +17,9 @@ struct Label {
   Element element;
   TextBlock block;
   Paint paint;
-  short frame = 0;     ///< style of the frame around it
-  double padding = 0;  ///< between the text and its frame
+  short frame = FRAME_NONE;
+  double padding = 0;      ///< between the text and the outside of its frame
+  bool shortened = false;  ///< the whole text did not fit
 
   bool IsEmpty() const { return block.lines.empty(); }
   /// The upright box that it needs, turned and framed.
@@ -50,8 +54,12 @@ class SceneBuilder {
   /// The marker in the shape and size that the element's series has.
   void AddMarker(Element element, Point center);
   double MarkerSize(Element element) const;
-  /// A box with the element's fill and a frame in one of the frame styles.
-  void AddFramedBox(Element element, const Box& box, short frameStyle);
+  /// The sloping rim of a box, if the marker shape is one that has a rim.
+  void AddRiserBevel(Element element, const Box& box, short markerShape);
+  /// A box with the element's fill and a frame in one of the frame styles, turned by `angle` around its centre.
+  void AddFramedBox(Element element, const Box& box, short frameStyle, double angle = 0);
+  /// The room that a frame style takes inside its box.
+  double FrameWidth(Element element, short frameStyle) const;
 
   /// Styles and measures a text. One that is wider than `maxWidth` is wrapped into at most `maxLines`, then cut
   /// short. `angle` holds unless the element has an orientation of its own.
@@ -60,6 +68,8 @@ class SceneBuilder {
   /// A number in the format of `formatAttribute`, and in the colour which that format gives it.
   Label MakeNumberLabel(Element element, double value, short formatAttribute) const;
   std::wstring FormatNumber(double value, short formatAttribute) const;
+  /// Gives a label that stands on `background` white text where its own would not show, unless that is the user's.
+  void KeepLegible(Label& label, const Paint& background) const;
   /// Adds the label as Label::BoxAt places it, moved onto the page if need be.
   void AddLabel(const Label& label, Point anchor, Point side = {});
   /// The same unless it would overlap a label added before.
@@ -68,6 +78,7 @@ class SceneBuilder {
   bool ShowsDataLabels(int series) const;
   /// The data label of a point outside pies and funnels: its value, its series' name or both. Empty when not shown.
   Label MakeDataLabel(Element element, double value) const;
+  Label MakeDataLabel(Element element, const NumberText& value) const;
 
   /// Records the plot rectangle and adds the chart frame.
   void AddPlotFrame(const Box& plot);
@@ -78,7 +89,12 @@ class SceneBuilder {
   Scene Finish() &&;
 
  private:
+  void AddBevel(Element element, const Path& outer, const Path& inner, bool raised);
+  Font FontOf(Element element) const;
+  Box BoxOnPage(const Label& label, Point anchor, Point side) const;
+
   const Graph& m_graph;
+  mutable Fonts m_fonts;
   Scene m_scene;
   double m_pixelsPerPoint;
   std::vector<Box> m_labelBoxes;

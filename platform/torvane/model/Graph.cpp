@@ -179,9 +179,9 @@ void Graph::KeepPicture(const SfxRecord& effect) {
   }
 }
 
-const Bytes* Graph::Picture(const std::wstring& path) const {
+std::shared_ptr<const Bytes> Graph::Picture(const std::wstring& path) const {
   const auto found = m_document.pictures.find(path);
-  return found == m_document.pictures.end() ? nullptr : found->second.get();
+  return found == m_document.pictures.end() ? nullptr : found->second;
 }
 
 double Graph::FontPoints(Element element) const {

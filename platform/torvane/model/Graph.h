@@ -128,7 +128,7 @@ class Graph {
   /// The point has been suppressed, or its slice deleted; without a group, the whole series has.
   bool IsSuppressed(int series, int group = Element::kNone) const;
   /// The bytes that the file had when a fill effect was given its path, or null.
-  const Bytes* Picture(const std::wstring& path) const;
+  std::shared_ptr<const Bytes> Picture(const std::wstring& path) const;
 
   // ---- Type ----
 

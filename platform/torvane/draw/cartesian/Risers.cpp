@@ -1,0 +1,130 @@
+#include "torvane/draw/cartesian/Risers.h"
+
+#include <set>
+
+namespace torvane {
+namespace {
+
+struct Riser {
+  Element element;
+  Box box;
+  double light;
+  /// Risers further towards the eye are painted later: first by their lane, then by their place in it.
+  std::pair<double, double> nearness;
+};
+
+/// The size of a picture that stands for one major interval.
+Size PictographTile(const Plot& plot, const Riser& riser) {
+  const Axis& axis = plot.AxisOf(riser.element.series);
+  if (axis.majors.size() < 2) return riser.box.Extent();
+  const double interval = std::abs(axis.Position(axis.majors[1]) - axis.Position(axis.majors[0]));
+  return plot.IsUpright() ? Size{riser.box.Width(), std::max(interval * plot.Frame().Height(), 1.0)}
+                          : Size{std::max(interval * plot.Frame().Width(), 1.0), riser.box.Height()};
+}
+
+void AddRiser(Plot& plot, const Riser& riser, const Layer& layer) {
+  SceneBuilder& builder = plot.Builder();
+  const Graph& graph = plot.GetGraph();
+  const Box box = riser.box.Moved(layer.front);
+  AddSides(builder, riser.element, box.Corners(), layer.thickness);
+  Shape& front = builder.AddPolygon(riser.element, box.Corners(), riser.light);
+  if (layer.IsFlat() && graph.Get(ATTR_PICTOGRAPH)) front.pictureTile = PictographTile(plot, riser);
+  builder.AddRiserBevel(riser.element, box, graph.Get(ATTR_MARKER_SHAPE, riser.element));
+}
+
+/// From the end of each riser to the end of the next in a stacked chart, and to its start in a waterfall.
+void AddConnectors(Plot& plot, const RiserRow& row, const Layer& layer, bool level) {
+  const std::vector<Datum>& data = row.plotted->data;
+  const int series = row.plotted->series;
+  const Axis& axis = plot.AxisOf(series);
+  for (size_t i = 1; i < data.size(); ++i) {
+    const double first = plot.Base().Position(data[i - 1].x) + row.lane.offset;
+    const double second = plot.Base().Position(data[i].x) + row.lane.offset;
+    const double half = std::copysign(row.lane.width / 2, second - first);
+    plot.Builder().AddLine(
+        {OBJ_RISER_CONNECTOR, series, data[i].group},
+        {plot.At(first + half, axis.ClampedPosition(data[i - 1].to)) + layer.front,
+         plot.At(second - half, axis.ClampedPosition(level ? data[i - 1].to : data[i].to)) + layer.front});
+  }
+}
+
+}  // namespace
+
+Lane Lane::InSlot(const Axis& base, double slot, int index, int count, int gap, int overlap) {
+  constexpr double kMostNarrowing = 0.9;
+  const double room = slot * (1 - std::clamp(gap, 0, 99) / 100.0);
+  const double apart = std::clamp(overlap, -100, 100) / 100.0;
+  const double overlapping = std::min(apart, 0.0);
+  const double width = room / (1 + (count - 1) * (1 + overlapping));
+  const double offset = (index - (count - 1) / 2.0) * width * (1 + overlapping);
+  return {base.scale.descending ? -offset : offset, width * (1 - kMostNarrowing * std::max(apart, 0.0))};
+}
+
+std::vector<RiserRow> ArrangeRisers(const Plot& plot, std::span<const PlottedSeries> all, double slot) {
+  const Graph& graph = plot.GetGraph();
+  // Risers with the same key share a lane; each part of a split plot has lanes of its own.
+  const auto laneKey = [&graph](int series) { return graph.IsStacked() ? graph.IsOnY2(series) : series; };
+  const auto part = [&graph](int series) { return graph.HasSplitAxes() && graph.IsOnY2(series); };
+  std::array<std::set<int>, 2> keys;
+  for (const PlottedSeries& plotted : all) {
+    if (plotted.look == SeriesLook::Riser) keys[part(plotted.series)].insert(laneKey(plotted.series));
+  }
+
+  const int overlap = graph.IsStacked() ? 0 : graph.Get(ATTR_RISER_OVERLAP);
+  std::vector<RiserRow> rows;
+  for (const PlottedSeries& plotted : all) {
+    if (plotted.look != SeriesLook::Riser) continue;
+    const std::set<int>& lanes = keys[part(plotted.series)];
+    const int index = static_cast<int>(std::distance(lanes.begin(), lanes.find(laneKey(plotted.series))));
+    rows.push_back({&plotted, Lane::InSlot(plot.Base(), slot, index, static_cast<int>(lanes.size()),
+                                           graph.Get(ATTR_GAP_WIDTH), overlap)});
+  }
+  return rows;
+}
+
+Lane LaneOf(std::span<const RiserRow> rows, const PlottedSeries& plotted) {
+  const auto row = std::ranges::find(rows, &plotted, &RiserRow::plotted);
+  return row == rows.end() ? Lane{} : row->lane;
+}
+
+Box RiserBox(const Plot& plot, const RiserRow& row, const Datum& datum) {
+  const Axis& axis = plot.AxisOf(row.plotted->series);
+  const double middle = plot.Base().Position(datum.x) + row.lane.offset;
+  Box box = Box::Between(plot.At(middle - row.lane.width / 2, axis.ClampedPosition(datum.from)),
+                         plot.At(middle + row.lane.width / 2, axis.ClampedPosition(datum.to)))
+                .Snapped();
+  // However many there are, each is a pixel wide.
+  if (plot.IsUpright()) {
+    box.right = std::max(box.right, box.left + 1);
+  } else {
+    box.bottom = std::max(box.bottom, box.top + 1);
+  }
+  return box;
+}
+
+void AddRisers(Plot& plot, std::span<const RiserRow> rows, const Layer& layer) {
+  constexpr double kFallingLight = 1.5;
+  const Graph& graph = plot.GetGraph();
+  const bool isWaterfall = graph.Kind() == ChartKind::Waterfall;
+  const Point depth = layer.thickness;
+  std::vector<Riser> risers;
+  for (const RiserRow& row : rows) {
+    if (isWaterfall) AddConnectors(plot, row, layer, true);
+    for (const Datum& datum : row.plotted->data) {
+      const Box box = RiserBox(plot, row, datum);
+      const double across = box.Center().x * depth.x;
+      const double down = box.Center().y * depth.y;
+      risers.push_back({{OBJ_SERIES_RISER, row.plotted->series, datum.group},
+                        box,
+                        isWaterfall && datum.value < 0 ? kFallingLight : 1,
+                        plot.IsUpright() ? std::pair(across, down) : std::pair(down, across)});
+    }
+  }
+  std::ranges::stable_sort(risers, {}, &Riser::nearness);
+  for (const Riser& riser : risers) AddRiser(plot, riser, layer);
+
+  if (!graph.IsStacked() || !graph.Get(ATTR_SERIES_LINES_SHOWN)) return;
+  for (const RiserRow& row : rows) AddConnectors(plot, row, layer, false);
+}
+
+}  // namespace torvane

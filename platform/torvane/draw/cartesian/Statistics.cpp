@@ -1,0 +1,173 @@
+#include "torvane/draw/cartesian/Statistics.h"
+
+#include <numeric>
+
+#include "torvane/draw/cartesian/Regression.h"
+
+namespace torvane {
+namespace {
+
+struct TrendKind {
+  Attr<short> shown;
+  short object;
+  Regression::Kind curve;
+};
+
+constexpr std::array kTrendKinds = {
+    TrendKind{ATTR_TREND_LINEAR, OBJ_TREND_LINEAR, Regression::Kind::Polynomial},
+    TrendKind{ATTR_TREND_LOGARITHMIC, OBJ_TREND_LOGARITHMIC, Regression::Kind::Logarithmic},
+    TrendKind{ATTR_TREND_POLYNOMIAL, OBJ_TREND_POLYNOMIAL, Regression::Kind::Polynomial},
+    TrendKind{ATTR_TREND_EXPONENTIAL, OBJ_TREND_EXPONENTIAL, Regression::Kind::Exponential},
+};
+
+/// The points in the values of the axes, from the lowest x on.
+Path ValuesOf(const PlottedSeries& plotted) {
+  Path values;
+  for (const Datum& datum : plotted.data) values.push_back({datum.x, datum.to});
+  std::ranges::stable_sort(values, {}, &Point::x);
+  return values;
+}
+
+Path Sampled(const Regression& curve, double from, double to) {
+  constexpr int kSteps = 64;
+  Path values;
+  for (int i = 0; i <= kSteps; ++i) {
+    const double x = std::lerp(from, to, static_cast<double>(i) / kSteps);
+    if (const double y = curve.ValueAt(x); std::isfinite(y)) values.push_back({x, y});
+  }
+  return values;
+}
+
+Path MovingAverage(const Path& values, size_t period) {
+  Path averages;
+  double sum = 0;
+  for (size_t i = 0; i < values.size(); ++i) {
+    sum += values[i].y - (i >= period ? values[i - period].y : 0);
+    if (i + 1 >= period) averages.push_back({values[i].x, sum / static_cast<double>(period)});
+  }
+  return averages;
+}
+
+/// Unlike the data, a trendline runs out of the scale instead of along its end.
+void AddTrendline(Plot& plot, Element element, const Path& values) {
+  const Graph& graph = plot.GetGraph();
+  const Axis& axis = plot.AxisOf(element.series);
+  Path path;
+  for (const Point value : values) path.push_back(plot.At(plot.Base().Position(value.x), axis.Position(value.y)));
+  Shape& line = plot.Builder().AddLine(element, std::move(path));
+  line.clip = Box::Between(plot.At(0, axis.start), plot.At(1, axis.end)).Inflated(1);
+  if (graph.OfSeries(ATTR_TREND_SERIES_COLOR, element.series))
+    line.stroke.paint.color = graph.SeriesColor(element.series);
+}
+
+void AddEquation(Plot& plot, int series, const Regression& curve, Point lastValue) {
+  const Graph& graph = plot.GetGraph();
+  std::wstring text;
+  if (graph.OfSeries(ATTR_TREND_EQUATION_SHOWN, series)) text = curve.Equation() + L"\n";
+  if (graph.OfSeries(ATTR_TREND_COEFFICIENTS_SHOWN, series)) text += L"R\u00B2 = " + ShortNumber(curve.RSquared());
+  const Label label = plot.Builder().MakeLabel({OBJ_TREND_TEXT, series}, text, plot.Frame().Width(), 2);
+
+  // Above the end of the line, as far as the frame allows.
+  const Size extent = label.Extent();
+  const Box& frame = plot.Frame();
+  const Point end = plot.AtValues(series, lastValue.x, lastValue.y);
+  plot.AddLabel(label, {std::max(end.x, frame.left + extent.width), std::max(end.y, frame.top + extent.height)},
+                {-1, -1});
+}
+
+double StandardDeviation(const std::vector<double>& values) {
+  if (values.size() < 2) return 0;
+  const double count = static_cast<double>(values.size());
+  const double mean = std::accumulate(values.begin(), values.end(), 0.0) / count;
+  double squares = 0;
+  for (const double value : values) squares += (value - mean) * (value - mean);
+  return std::sqrt(squares / (count - 1));
+}
+
+/// How far the error bars of one series reach in one direction.
+class ErrorAmounts {
+ public:
+  ErrorAmounts(const Graph& graph, int series, ErrorBarDirection direction, const std::vector<double>& values)
+      : m_type(graph.OfSeries(ATTR_ERROR_BAR_TYPE, series, direction).type),
+        m_display(graph.OfSeries(ATTR_ERROR_BAR_DISPLAY, series, direction).display),
+        m_values(graph.OfSeries(ATTR_ERROR_BAR_VALUES, series, direction)),
+        m_deviation(StandardDeviation(values)),
+        m_count(static_cast<double>(values.size())) {}
+
+  /// The signed distances from a point to the ends of its bar.
+  std::vector<double> Around(double value) const {
+    std::vector<double> ends;
+    if (m_display != ERROR_BAR_MINUS) ends.push_back(Amount(value, m_values.value));
+    if (m_display != ERROR_BAR_PLUS) ends.push_back(-Amount(value, m_values.lowerValue));
+    return ends;
+  }
+
+ private:
+  double Amount(double value, double custom) const {
+    switch (m_type) {
+      case ERROR_BAR_PERCENTAGE: return std::abs(value) * m_values.value / 100;
+      case ERROR_BAR_DEVIATION: return m_deviation * m_values.deviations;
+      case ERROR_BAR_STANDARD_ERROR: return m_deviation / std::sqrt(m_count);
+      case ERROR_BAR_CUSTOM: return custom;
+      default: return m_values.value;
+    }
+  }
+
+  short m_type;
+  short m_display;
+  ErrorBarValues m_values;
+  double m_deviation;
+  double m_count;
+};
+
+void AddErrorBarsAlong(Plot& plot, const PlottedSeries& plotted, ErrorBarDirection direction, Point shift) {
+  constexpr double kHalfCapPoints = 2.5;
+  const bool alongY = direction == ERROR_BAR_ALONG_Y;
+  const int series = plotted.series;
+  std::vector<double> values;
+  for (const Datum& datum : plotted.data) values.push_back(alongY ? datum.value : datum.x);
+  const ErrorAmounts amounts(plot.GetGraph(), series, direction, values);
+
+  const Point cap = (alongY == plot.IsUpright() ? Point{1, 0} : Point{0, 1}) * plot.Builder().Points(kHalfCapPoints);
+  for (const Datum& datum : plotted.data) {
+    const Element element{OBJ_ERROR_BAR, series, datum.group};
+    for (const double amount : amounts.Around(alongY ? datum.value : datum.x)) {
+      const Point end =
+          plot.AtValues(series, datum.x + (alongY ? 0 : amount), datum.to + (alongY ? amount : 0)) + shift;
+      plot.Builder().AddLine(element, {plot.AtValues(series, datum.x, datum.to) + shift, end});
+      plot.Builder().AddLine(element, {end - cap, end + cap});
+    }
+  }
+}
+
+}  // namespace
+
+void AddTrendlines(Plot& plot, const PlottedSeries& plotted) {
+  const Graph& graph = plot.GetGraph();
+  const int series = plotted.series;
+  const Path values = ValuesOf(plotted);
+  for (const TrendKind& kind : kTrendKinds) {
+    if (!graph.OfSeries(kind.shown, series)) continue;
+    const int order = kind.object == OBJ_TREND_POLYNOMIAL ? graph.OfSeries(ATTR_TREND_ORDER, series) : 1;
+    const std::optional<Regression> curve = Regression::Fit(kind.curve, order, values);
+    const Path samples = curve ? Sampled(*curve, values.front().x, values.back().x) : Path{};
+    if (samples.empty()) continue;
+    AddTrendline(plot, {kind.object, series}, samples);
+    AddEquation(plot, series, *curve, samples.back());
+  }
+  if (graph.OfSeries(ATTR_TREND_MOVING_AVERAGE, series)) {
+    const int period = std::max<int>(graph.OfSeries(ATTR_TREND_PERIOD, series), 1);
+    AddTrendline(plot, {OBJ_TREND_MOVING_AVERAGE, series}, MovingAverage(values, period));
+  }
+}
+
+void AddErrorBars(Plot& plot, const PlottedSeries& plotted, double laneOffset) {
+  const Graph& graph = plot.GetGraph();
+  const Point shift = plot.At(laneOffset, 0) - plot.At(0, 0);
+  if (graph.OfSeries(ATTR_Y_ERROR_BARS_SHOWN, plotted.series))
+    AddErrorBarsAlong(plot, plotted, ERROR_BAR_ALONG_Y, shift);
+  if (graph.OfSeries(ATTR_X_ERROR_BARS_SHOWN, plotted.series))
+    AddErrorBarsAlong(plot, plotted, ERROR_BAR_ALONG_X, shift);
+}
+
+}  // namespace torvane

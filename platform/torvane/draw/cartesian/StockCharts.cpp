@@ -1,0 +1,123 @@
+#include "torvane/draw/cartesian/CartesianCharts.h"
+#include "torvane/draw/cartesian/Risers.h"
+#include "torvane/draw/cartesian/Statistics.h"
+
+namespace torvane {
+namespace {
+
+/// The prices of one series in one group, and the lane that they are drawn in.
+class Quote {
+ public:
+  Quote(Plot& plot, int series, int group, double place, const Lane& lane)
+      : m_plot(plot),
+        m_graph(plot.GetGraph()),
+        m_series(series),
+        m_group(group),
+        m_middle(plot.Base().Position(place) + lane.offset),
+        m_halfWidth(lane.width / 2) {}
+
+  std::optional<double> Price(Field field) const { return m_graph.Value(m_series, m_group, field); }
+
+  bool IsDrawn() const {
+    const Axis& axis = m_plot.AxisOf(m_series);
+    const auto shows = [&](Field field) { return Price(field) && axis.Shows(*Price(field)); };
+    return !m_graph.IsSuppressed(m_series, m_group) && shows(Field::High) && shows(Field::Low);
+  }
+
+  void Add() {
+    m_plot.Builder().AddLine(Tag(OBJ_STOCK_RANGE_LINE), {At(0, *Price(Field::High)), At(0, *Price(Field::Low))});
+    if (m_graph.Type().minor == MINOR_STOCK_CANDLE) {
+      AddCandle();
+    } else {
+      AddTick(OBJ_STOCK_OPEN_TICK, Field::Open, -1);
+      if (m_graph.Get(ATTR_STOCK_CLOSE_TICK_SHOWN)) AddTick(OBJ_STOCK_CLOSE_TICK, Field::Close, 1);
+    }
+    AddLabel();
+  }
+
+ private:
+  Element Tag(int object) const { return {object, m_series, m_group}; }
+
+  /// `across` runs from -1 at the start of the lane to 1 at its end.
+  Point At(double across, double price) const {
+    return m_plot.At(m_middle + across * m_halfWidth, m_plot.AxisOf(m_series).ClampedPosition(price));
+  }
+
+  void AddTick(int object, Field field, double side) {
+    constexpr double kPlainHeight = 50;  // as thick as its line
+    const std::optional<double> price = Price(field);
+    if (!price) return;
+    const double length = m_graph.Get(ATTR_STOCK_TICK_LENGTH) / 100.0;
+    m_plot.Builder().AddLine(Tag(object), {At(0, *price), At(side * length, *price)}).stroke.width *=
+        std::clamp<int>(m_graph.Get(ATTR_STOCK_TICK_HEIGHT), 0, 100) / kPlainHeight;
+  }
+
+  /// Hollow when the price rose. Without an opening or a closing price, the body reaches to the low or the high.
+  void AddCandle() {
+    constexpr double kHollowLight = 2;
+    const double open = Price(Field::Open).value_or(*Price(Field::Low));
+    const double close = Price(Field::Close).value_or(*Price(Field::High));
+    Shape& body = m_plot.Builder().AddBox(Tag(OBJ_SERIES_RISER), Box::Between(At(-1, open), At(1, close)));
+    if (!body.stroke.paint.visible) body.stroke = {.paint = body.fill, .width = m_plot.Builder().Points(1)};
+    if (Price(Field::Open) && Price(Field::Close) && close > open) body.fill.light = kHollowLight;
+  }
+
+  void AddLabel() {
+    constexpr std::array kLabelled = {Field::High, Field::Low, Field::Open, Field::Close};  // by StockLabel
+    constexpr double kGapPoints = 2;
+    const size_t choice = m_graph.Get(ATTR_STOCK_LABEL);
+    const std::optional<double> price = Price(choice < kLabelled.size() ? kLabelled[choice] : Field::High);
+    if (!price) return;
+
+    const Point up = m_plot.Growth(m_series);
+    const Point high = At(0, *Price(Field::High));
+    const Point low = At(0, *Price(Field::Low));
+    const Point gap = up * m_plot.Builder().Points(kGapPoints);
+    Label label = m_plot.Builder().MakeDataLabel(Tag(OBJ_DATA_LABEL), *price);
+    switch (m_graph.OfSeries(ATTR_DATA_LABEL_POSITION, m_series)) {
+      case LABEL_OUTSIDE_HIGH: return m_plot.AddLabel(std::move(label), high + gap, up);
+      case LABEL_INSIDE_HIGH: return m_plot.AddLabel(std::move(label), high, up * -1);
+      case LABEL_CENTER: return m_plot.AddLabel(std::move(label), (high + low) * 0.5, {});
+      default: return m_plot.AddLabel(std::move(label), low - gap, up * -1);
+    }
+  }
+
+  Plot& m_plot;
+  const Graph& m_graph;
+  int m_series;
+  int m_group;
+  double m_middle;
+  double m_halfWidth;
+};
+
+}  // namespace
+
+void LayOutStock(SceneBuilder& builder, const Box& area) {
+  constexpr int kApartPercent = 15;
+  const Graph& graph = builder.GetGraph();
+  const GroupAxis groups = MakeGroupAxis(graph, true);
+  PlotAxes axes = WithDataAxes(graph, groups.axis, true);
+  axes.allowsDepth = false;
+  Plot plot(builder, area, std::move(axes));
+
+  const int count = graph.SeriesCount();
+  for (int series = 0; series < count; ++series) {
+    const Lane lane = Lane::InSlot(plot.Base(), groups.slot, series, count, graph.Get(ATTR_STOCK_GAP_WIDTH),
+                                   count > 1 ? kApartPercent : 0);
+    // A trend follows the closing prices, or the highs where there are none.
+    PlottedSeries prices{series, SeriesLook::Line};
+    for (int group = 0; group < graph.GroupCount(); ++group) {
+      const double place = groups.places[group];
+      Quote quote(plot, series, group, place, lane);
+      if (!plot.Base().scale.Contains(place) || !quote.IsDrawn()) continue;
+      quote.Add();
+      const double price = quote.Price(Field::Close).value_or(*quote.Price(Field::High));
+      prices.data.push_back({group, place, price, price, price});
+    }
+    AddErrorBars(plot, prices, lane.offset);
+    AddTrendlines(plot, prices);
+  }
+  plot.Finish();
+}
+
+}  // namespace torvane
