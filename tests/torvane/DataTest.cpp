@@ -1,0 +1,163 @@
+#include <cmath>
+#include <functional>
+
+#include "Chart.h"
+
+namespace test {
+namespace {
+
+using Rows = std::vector<std::vector<double>>;
+
+TEST(Data, SeriesAndGroupsAreCountedAsShown) {
+  const struct {
+    ChartType type;
+    short variant;
+    short swapped;
+    std::pair<short, short> counts;
+  } cases[] = {{{MAJOR_BAR, MINOR_CLUSTERED}, VARIANT_SCATTER_LABELLED, 0, {2, 6}},
+               {{MAJOR_BAR, MINOR_CLUSTERED}, VARIANT_SCATTER_PAIRS, 1, {6, 2}},
+               {{MAJOR_SPECIAL, MINOR_SCATTER}, VARIANT_SCATTER_PAIRS, 0, {2, 3}},
+               {{MAJOR_SPECIAL, MINOR_SCATTER}, VARIANT_SCATTER_PAIRS, 1, {3, 2}},
+               {{MAJOR_SPECIAL, MINOR_SCATTER}, VARIANT_SCATTER_LABELLED, 0, {2, 2}},
+               {{MAJOR_SPECIAL, MINOR_BUBBLE}, VARIANT_BUBBLE_LABELLED, 0, {2, 1}},
+               {{MAJOR_SPECIAL, MINOR_STOCK}, VARIANT_STOCK_HIGH_LOW_CLOSE, 0, {2, 2}}};
+  for (const auto& expected : cases) {
+    Chart chart;
+    chart.SetData(Rows(2, std::vector<double>(6)));
+    chart.Set(ATTR_CHART_TYPE, expected.type);
+    chart.Set(ATTR_DATA_VARIANT, expected.variant);
+    chart.Set(ATTR_SWAP_SERIES_GROUPS, expected.swapped);
+    std::pair<short, short> counts;
+    GetSGCount(chart, TV_COUNT_SHOWN, &counts.first, &counts.second);
+    EXPECT_EQ(counts, expected.counts) << expected.type.minor << ", " << expected.variant;
+  }
+}
+
+TEST(Data, LabelsAndValuesAreCellsOfTheSheet) {
+  Chart chart;
+  wchar_t text[TV_TEXT_CAPACITY];
+  SetGraphSeriesLabel(chart, 1, L"East");
+  GetVDMString(chart, TV_FIRST_DATA_ROW + 1, TV_LABEL_COLUMN, text);
+  EXPECT_STREQ(text, L"East");
+
+  double value = 2.5;
+  SetVDMReal(chart, TV_FIRST_DATA_ROW, TV_FIRST_DATA_COLUMN + 2, &value);
+  GetGraphRowColString(chart, 0, 2, text);
+  EXPECT_STREQ(text, L"2.5");
+
+  SetVDMEmptyCell(chart, TV_FIRST_DATA_ROW, TV_FIRST_DATA_COLUMN + 2);
+  EXPECT_FALSE(GetGraphRowColData(chart, 0, 2, &value));
+  EXPECT_FALSE(SetGraphGroupsLabel(chart, -1, L"Before the first"));
+
+  const short low = TV_FIRST_DATA_ROW;
+  const short high = low + 5;
+  EXPECT_FALSE(SetDataRange(chart, &high, &high, &low, &low));
+}
+
+TEST(Texts, NoneOutgrowsItsBuffer) {
+  Chart chart;
+  SetGraphTitle(chart, std::wstring(300, L'x').c_str());
+  EXPECT_EQ(chart.Title(), std::wstring(TV_TEXT_CAPACITY - 1, L'x'));
+
+  wchar_t text[8] = L"1,2,3";
+  ReplaceString(text, std::size(text), L",", L",,,");
+  EXPECT_STREQ(text, L"1,,,2,,");
+}
+
+struct ScaleCase {
+  const char* name;
+  Rows data;
+  std::function<void(Chart&)> setUp;
+  double minimum;
+  double maximum;
+  short gridlines;
+  short axis = TV_AXIS_Y1;
+};
+
+auto Type(short major, short minor) {
+  return [=](Chart& chart) { chart.Set(ATTR_CHART_TYPE, {major, minor}); };
+}
+
+auto Range(short mode, double minimum, double maximum) {
+  return [=](Chart& chart) { chart.Set(ATTR_Y1_RANGE, {mode, {}, maximum, minimum}); };
+}
+
+auto Interval(double interval) {
+  return [=](Chart& chart) { chart.Set(ATTR_Y1_INTERVAL, {1, {}, interval}); };
+}
+
+void AsItIs(Chart&) {}
+void ZeroOptional(Chart& chart) { chart.Set(ATTR_Y1_ZERO_OPTIONAL, 1); }
+void Logarithmic(Chart& chart) { chart.Set(ATTR_Y1_SCALE, {1, 0, 0, 0, 0, 0, 0}); }
+
+void SecondSeriesOnY2(Chart& chart) {
+  chart.Set(ATTR_CHART_TYPE, {MAJOR_BAR, MINOR_CLUSTERED_DUAL});
+  chart.Set(ATTR_SERIES_ON_Y2, {1, 1});
+}
+
+auto SecondSeriesSuppressed(short rescale) {
+  return [=](Chart& chart) {
+    chart.Set(ATTR_RESCALE_AFTER_SUPPRESSION, rescale);
+    chart.Set(ATTR_SUPPRESSED, 1, {OBJ_SERIES_RISER, 1});
+  };
+}
+
+TEST(Scales, TakeInTheDataInRoundSteps) {
+  const ScaleCase cases[] = {
+      {"plain", {{12, 74}}, AsItIs, 0, 80, 3},
+      {"negative", {{-0.13, 0.3}}, AsItIs, -0.2, 0.3, 4},
+      {"no data", {}, AsItIs, 0, 1, 4},
+      {"without zero", {{103, 128}}, ZeroOptional, 100, 130, 5},
+      {"one value without zero", {{50}}, ZeroOptional, 50, 55, 4},
+      {"stacked", {{30, -20}, {25, -15}, {-5, 10}}, Type(MAJOR_BAR, MINOR_STACKED), -40, 60, 4},
+      {"percent", {{3000}}, Type(MAJOR_BAR, MINOR_PERCENT), 0, 100, 4},
+      {"waterfall", {{30, 25, -10}}, Type(MAJOR_SPECIAL, MINOR_WATERFALL), 0, 60, 5},
+      {"scatter X", {{5, 900, 3, 700}}, Type(MAJOR_SPECIAL, MINOR_SCATTER), 0, 5, 4, TV_AXIS_X},
+      {"histogram", {{1, 2, 3, 9, 10, 60}}, Type(MAJOR_SPECIAL, MINOR_HISTOGRAM), 0, 4, 3},
+      {"first of two axes", {{5}, {900}}, SecondSeriesOnY2, 0, 5, 4},
+      {"second of two axes", {{5}, {900}}, SecondSeriesOnY2, 0, 1000, 4, TV_AXIS_Y2},
+      {"suppressed", {{5}, {900}}, SecondSeriesSuppressed(0), 0, 1000, 4},
+      {"rescaled", {{5}, {900}}, SecondSeriesSuppressed(1), 0, 5, 4},
+      {"logarithmic", {{-4, 0, 3, 4500}}, Logarithmic, 1, 10000, 3},
+      {"manual", {{74}}, Range(RANGE_MANUAL, 5, 50), 5, 50, 4},
+      {"minimum above the data", {{74}}, Range(RANGE_MANUAL_MINIMUM, 100, 0), 100, 110, 4},
+      {"crossed bounds", {{74}}, Range(RANGE_MANUAL, 20, 10), 20, 80, 5},
+      {"manual interval", {{74}}, Interval(25), 0, 75, 2},
+      {"interval too small", {{74}}, Interval(1e-9), 0, 80, 3},
+  };
+  for (const ScaleCase& expected : cases) {
+    SCOPED_TRACE(expected.name);
+    Chart chart;
+    chart.SetData(expected.data);
+    expected.setUp(chart);
+    double minimum = 0;
+    double maximum = 0;
+    short gridlines = 0;
+    ASSERT_TRUE(GetAxisScaleMinMax(chart, expected.axis, &minimum, &maximum, &gridlines));
+    EXPECT_NEAR(minimum, expected.minimum, 1e-9);
+    EXPECT_NEAR(maximum, expected.maximum, 1e-9);
+    EXPECT_EQ(gridlines, expected.gridlines);
+  }
+}
+
+TEST(Scales, StayFiniteForExtremeData) {
+  for (const Rows& data : {Rows{{-1.7e308, 1.7e308}}, Rows{{1e-320}}, Rows{{1e20, 1e20 + 20000}}}) {
+    for (auto setUp : {AsItIs, ZeroOptional, Logarithmic}) {
+      Chart chart;
+      chart.SetData(data);
+      setUp(chart);
+      const ScaleRange range = chart.Get(ATTR_Y1_RANGE);
+      EXPECT_TRUE(std::isfinite(range.maximum - range.minimum) && range.minimum < range.maximum) << data[0][0];
+    }
+  }
+}
+
+TEST(Scales, AnAutomaticBoundReadsAsChosen) {
+  Chart chart;
+  chart.SetData({{-15, 35}});
+  Range(RANGE_MANUAL_MAXIMUM, 999, 40)(chart);
+  EXPECT_EQ(chart.Get(ATTR_Y1_RANGE), (ScaleRange{RANGE_MANUAL_MAXIMUM, {}, 40, -20}));
+}
+
+}  // namespace
+}  // namespace test
