@@ -188,9 +188,9 @@ TEST(Graphs, DualAndSplitAxesFollowTheChartType) {
     ChartType type;
     bool dual;
     bool split;
-  } cases[] = {{{MAJOR_BAR, MINOR_CLUSTERED}, false, false},       {{MAJOR_LINE, MINOR_STACKED_DUAL}, true, false},
-               {{MAJOR_AREA, MINOR_OVERLAID_SPLIT}, true, true},   {{MAJOR_BAR, MINOR_PERCENT}, false, false},
-               {{MAJOR_PIE, MINOR_RING}, false, false},            {{MAJOR_3D, MINOR_3D_SERIES_AREA}, false, false},
+  } cases[] = {{{MAJOR_BAR, MINOR_CLUSTERED}, false, false},      {{MAJOR_LINE, MINOR_STACKED_DUAL}, true, false},
+               {{MAJOR_AREA, MINOR_OVERLAID_SPLIT}, true, true},  {{MAJOR_BAR, MINOR_PERCENT}, false, false},
+               {{MAJOR_PIE, MINOR_RING}, false, false},           {{MAJOR_3D, MINOR_3D_SERIES_AREA}, false, false},
                {{MAJOR_SPECIAL, MINOR_BUBBLE_DUAL}, true, false}, {{MAJOR_SPECIAL, MINOR_SCATTER}, false, false}};
   for (const auto& expected : cases) {
     SCOPED_TRACE(testing::Message() << expected.type.major << ", " << expected.type.minor);

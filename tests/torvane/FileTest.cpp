@@ -94,11 +94,10 @@ TEST(Templates, ADamagedOneIsRefusedAndChangesNothing) {
   const std::string good = StyledChart().Saved();
   std::vector<std::string> damaged = {"torvane-chart 2\nend\n", good + "more"};
   for (size_t length = 0; length + 1 < good.size(); ++length) damaged.push_back(good.substr(0, length));
-  for (const char* section :
-       {"look\nset NO_SUCH_THING = 1", "look\nset DEPTH = 1 2", "look\nset DEPTH = 40000", "look\nset DEPTH =",
-        "look\nset FONT = \"A face name that is far too long to fit\"", "look\ncolor 32 #000000", "look\nsize 0 0",
-        "look\nsize nan 5", "data\nrange 9 9 5 5", "data\ncell 5 32767 1 2", "data\ntitle main \"open",
-        "thumbnail\nbytes AAAA"}) {
+  for (const char* section : {"look\nset NO_SUCH_THING = 1", "look\nset DEPTH = 1 2", "look\nset DEPTH = 40000",
+                              "look\nset DEPTH =", "look\nset FONT = \"A face name that is far too long to fit\"",
+                              "look\ncolor 32 #000000", "look\nsize 0 0", "look\nsize nan 5", "data\nrange 9 9 5 5",
+                              "data\ncell 5 32767 1 2", "data\ntitle main \"open", "thumbnail\nbytes AAAA"}) {
     damaged.push_back(std::string("torvane-chart 1\n") + section + "\nend\n");
   }
 
