@@ -1,4 +1,5 @@
 #include <torvane/heap.h>
+#include <torvane/selection.h>
 
 #include "Chart.h"
 
@@ -118,6 +119,30 @@ TEST(Attributes, KeyedRecordsFollowTheirSeriesCode) {
   chart.Set(ATTR_MARKER_SIZE, 360, Riser(2, 0));
   EXPECT_EQ(chart.Get(ATTR_MARKER_SHAPE, Riser(1, 0)), MARKER_STAR);
   EXPECT_EQ(OfSeries(chart, ATTR_SERIES_MARKER_SIZE, 2), 360);
+}
+
+TEST(Attributes, ASelectionAddressesItsPointsAndTheirSeries) {
+  Chart chart;
+  const std::unique_ptr<TvSelList, decltype(&Select_FreeList)> list(Select_AllocList(), Select_FreeList);
+  const auto select = [&](short series, short group) {
+    DetNodeRef node{};
+    ASSERT_TRUE(GetDetNode(chart, OBJ_SERIES_RISER, series, group, 0, &node));
+    Select_AddItem(chart, list.get(), &node);
+  };
+  select(2, 1);
+  for (short group = 0; group < 4; ++group) select(1, group);
+
+  SetGraphAttrSL(chart, list.get(), ATTR_FILL_COLOR, &kRed);
+  EXPECT_EQ(chart.Get(ATTR_FILL_COLOR, Riser(2, 1)), kRed);
+  EXPECT_NE(chart.Get(ATTR_FILL_COLOR, Riser(2, 0)), kRed);
+  EXPECT_NE(chart.Get(ATTR_FILL_COLOR, {OBJ_LEGEND_MARKER, 2, ID_NONE}), kRed);
+  EXPECT_EQ(chart.Get(ATTR_FILL_COLOR, {OBJ_LEGEND_MARKER, 1, ID_NONE}), kRed);
+
+  const SeriesValue content{SERIES_SELECTED, LABEL_TEXT};
+  SetGraphAttrSL(chart, list.get(), ATTR_SLICE_LABEL_CONTENT, &content);
+  EXPECT_EQ(OfSeries(chart, ATTR_SLICE_LABEL_CONTENT, 0), 0);
+  EXPECT_EQ(OfSeries(chart, ATTR_SLICE_LABEL_CONTENT, 1), LABEL_TEXT);
+  EXPECT_EQ(OfSeries(chart, ATTR_SLICE_LABEL_CONTENT, SERIES_SELECTED), LABEL_TEXT);
 }
 
 TEST(Attributes, PlanesAndDirectionsHaveValuesOfTheirOwn) {

@@ -196,7 +196,9 @@ double Graph::LinePoints(Element element) const {
 
 bool Graph::IsSuppressed(int series, int group) const {
   const bool hasSlices = Kind() == ChartKind::Pie || Kind() == ChartKind::Funnel;
-  return Get(ATTR_SUPPRESSED, {OBJ_SERIES_RISER, series, group}) || (hasSlices && OfSeries(ATTR_SLICE_DELETED, series));
+  if (hasSlices && OfSeries(ATTR_SLICE_DELETED, series)) return true;
+  // A line without markers is all there is to select of its series.
+  return Get(ATTR_SUPPRESSED, {OBJ_SERIES_RISER, series, group}) || Get(ATTR_SUPPRESSED, {OBJ_SERIES_LINE, series});
 }
 
 }  // namespace torvane
