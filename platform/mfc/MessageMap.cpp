@@ -12,6 +12,8 @@ static_assert(CBN_SELCHANGE == LBN_SELCHANGE, "on::SelChange serves both");
 
 /// Stands for all of WM_CTLCOLORMSGBOX to WM_CTLCOLORSTATIC in a filter.
 constexpr UINT kAnyCtlColor = WM_CTLCOLORMSGBOX;
+/// Above the codes of WM_COMMAND and below those of WM_NOTIFY.
+constexpr UINT kAnyCode = 0x10000;
 
 NMHDR* Header(const WindowMessage& message) { return reinterpret_cast<NMHDR*>(message.lParam); }
 
@@ -33,8 +35,8 @@ bool Matches(const Filter& filter, const WindowMessage& message) {
   const bool reflectedColor = message.reflected && message.id >= WM_CTLCOLORMSGBOX && message.id <= WM_CTLCOLORSTATIC;
   if (filter.message != (reflectedColor ? kAnyCtlColor : message.id)) return false;
   const UINT id = SenderId(message);
-  return filter.reflected == message.reflected && filter.code == NotificationCode(message) && id >= filter.firstId &&
-         id <= filter.lastId;
+  const bool codeMatches = filter.code == kAnyCode || filter.code == NotificationCode(message);
+  return filter.reflected == message.reflected && codeMatches && id >= filter.firstId && id <= filter.lastId;
 }
 
 /// An entry that always takes its message. `Unpack` is a lambda that runs the handler.
@@ -90,7 +92,7 @@ bool MessageMap::Dispatch(CWnd& window, WindowMessage& message) const {
 namespace on {
 
 MessageEntry Message(UINT id, Handler<LRESULT(WPARAM, LPARAM)> handler) {
-  return Entry({id}, {.raw = handler}, [](CWnd& window, auto& target, auto& message) {
+  return Entry({id, kAnyCode}, {.raw = handler}, [](CWnd& window, auto& target, auto& message) {
     message.result = target.raw(window, message.wParam, message.lParam);
   });
 }

@@ -1,0 +1,124 @@
+#include "framework/NumberEdit.h"
+
+#include <gtest/gtest.h>
+
+#include "support/ControlHost.h"
+#include "support/ScopedLocale.h"
+
+namespace {
+
+using test::User;
+
+constexpr int kFirst = 101;
+constexpr int kSecond = 102;
+
+TEST(NumberEditText, ShowsNumbersAsBrieflyAsItCan) {
+  const test::ScopedLocale english(L"en-US");
+  CNumberEdit edit;
+  const std::pair<double, const wchar_t*> reals[] = {
+      {0, L"0"},        {-0.0, L"0"},        {100, L"100"},       {-0.25, L"-0.25"},    {1e6, L"1000000"},
+      {2e6, L"2e+06"},  {-1.5e7, L"-1.5e+07"}, {1e-6, L"0.000001"}, {1e-7, L"1e-07"}, {1e100, L"1e+100"},
+  };
+  for (const auto& [value, text] : reals) EXPECT_STREQ(edit.FormatValue(value), text);
+
+  edit.SetRealMode(FALSE);
+  const std::pair<double, const wchar_t*> integers[] = {
+      {2.5, L"3"}, {-2.5, L"-2"}, {2e6, L"2000000"}, {1e300, L"2147483647"}, {-1e300, L"-2147483648"}};
+  for (const auto& [value, text] : integers) EXPECT_STREQ(edit.FormatValue(value), text);
+}
+
+TEST(NumberEditText, FollowsTheViewingLocale) {
+  const test::ScopedLocale german(L"de-DE");
+  const CNumberEdit edit;
+  EXPECT_STREQ(edit.FormatValue(1234.5), L"1234,5");
+  EXPECT_STREQ(edit.FormatValue(1.5e7), L"1,5e+07");
+  EXPECT_EQ(edit.ParseText(L"1.234,5"), 1234.5);
+  EXPECT_EQ(edit.ParseText(L"1,5e+07"), 1.5e7);
+}
+
+class NumberEdit : public testing::Test {
+ protected:
+  int Play(const std::function<void(User&)>& story) {
+    return host.Play(
+        [this] {
+          host.Add(edit, kFirst, WC_EDITW, WS_BORDER | ES_AUTOHSCROLL, {10, 10, 110, 30});
+          host.Add(other, kSecond, WC_EDITW, WS_BORDER, {10, 40, 110, 60});
+          edit.SetRange(0, 100);
+          edit.SetValue(50);
+        },
+        story);
+  }
+
+  test::ScopedLocale english{L"en-US"};
+  test::ControlHost host;
+  CNumberEdit edit;
+  CNumberEdit other;
+};
+
+TEST_F(NumberEdit, TakesOnlyTheCharactersOfANumber) {
+  Play([&](User& user) {
+    user.Type(kFirst, L"-1,x2 .5E+e3#\b4");
+    EXPECT_EQ(user.Text(kFirst), L"-1,2.5e4");
+
+    edit.SetRealMode(FALSE);
+    user.Type(kFirst, L"-1,2.5e4");
+    edit.SendCharDirect(L'%');
+    EXPECT_EQ(user.Text(kFirst), L"-1,254%");
+  });
+}
+
+TEST_F(NumberEdit, JudgesAndClampsItsEntry) {
+  const struct {
+    const wchar_t* text;
+    BOOL strict;
+    BOOL lowerLimit;
+    BOOL valid;
+    double value;
+  } cases[] = {
+      {L"0", FALSE, FALSE, TRUE, 0},     {L"100", FALSE, FALSE, TRUE, 100}, {L"0", TRUE, FALSE, FALSE, 0},
+      {L"100", TRUE, FALSE, FALSE, 100}, {L"101", FALSE, FALSE, FALSE, 100}, {L"3", FALSE, TRUE, FALSE, 3},
+      {L"", FALSE, FALSE, TRUE, 0},      {L"", FALSE, TRUE, FALSE, 0},      {L"1e999", FALSE, FALSE, FALSE, 100},
+      {L"nan", FALSE, FALSE, FALSE, 0},
+  };
+  Play([&](User&) {
+    for (const auto& [text, strict, lowerLimit, valid, value] : cases) {
+      edit.SetRange(0, 100, strict);
+      edit.SetLowerLimit(lowerLimit, 5);
+      edit.SetWindowText(text);
+      BOOL empty = -1;
+      EXPECT_EQ(edit.IsValid(), valid) << text;
+      EXPECT_EQ(edit.GetValue(&empty), value) << text;
+      EXPECT_EQ(empty, *text == 0) << text;
+    }
+  });
+}
+
+TEST_F(NumberEdit, RefusesABadEntryOnceAndGoesBackToItsValue) {
+  Play([&](User& user) {
+    // The box that the focus is on its way to is invalid too, and must not join in.
+    other.SetRange(1, 2);
+    edit.SetLowerLimit(TRUE, 5);
+    user.Type(kFirst, L"70");
+    edit.UpdateValue();
+    user.Type(kFirst, L"3");
+    user.Press(VK_TAB);
+
+    EXPECT_EQ(user.Caption(), L"Error");
+    EXPECT_EQ(user.Answer(), L"Invalid entry: You have to enter a value between 5 and 100");
+    EXPECT_EQ(user.Front(), host.m_hWnd);
+    EXPECT_EQ(user.Text(kFirst), L"70");
+    EXPECT_TRUE(edit.HasFocus());
+    EXPECT_EQ(edit.SendMessage(EM_GETSEL), MAKELRESULT(0, 2));
+  });
+}
+
+TEST_F(NumberEdit, LetsItsDialogBeCancelledOverABadEntry) {
+  const int result = Play([](User& user) {
+    user.Type(kFirst, L"300");
+    user.Press(VK_ESCAPE);
+    EXPECT_EQ(user.Front(), nullptr);
+  });
+  EXPECT_EQ(result, IDCANCEL);
+}
+
+}  // namespace
