@@ -18,7 +18,7 @@ constexpr SIZE_T kStoryStackBytes = 1 << 21;
 constexpr DWORD kPatienceMilliseconds = 20'000;
 constexpr int kMostWindowsToClose = 16;
 
-bool MoreMessagesWait() { return HIWORD(GetQueueStatus(QS_POSTMESSAGE | QS_INPUT)) != 0; }
+bool QueueHolds(UINT kind) { return HIWORD(GetQueueStatus(kind)) != 0; }
 
 bool TakesInput(HWND window) {
   const std::wstring type = WindowClass(window);
@@ -100,10 +100,12 @@ LRESULT CALLBACK User::PumpProc(HWND window, UINT message, WPARAM wParam, LPARAM
 }
 
 void User::OnTick(bool queueIsEmpty) {
-  if (!queueIsEmpty && MoreMessagesWait()) {
+  if (!queueIsEmpty && QueueHolds(QS_POSTMESSAGE)) {
     PostMessageW(m_pump, kTick, 0, 0);
     return;
   }
+  // Posted messages come before input, so a tick posted again and again would keep the input waiting for ever.
+  if (!queueIsEmpty && QueueHolds(QS_INPUT)) m_waiting = true;
   // A timer comes only after the loop has found its queue empty, which is when a new dialog shows itself.
   if (const std::vector<HWND> windows = ThreadWindows(); windows != m_settledWindows || m_waiting) {
     m_settledWindows = windows;
