@@ -98,6 +98,8 @@ class CBaseDialog : public CResizeableDialog {
   /// The dialog's own tooltips.
   virtual std::span<const ToolTip> ToolTips() const { return {}; }
   virtual void AddToolTip(const CWnd* child);
+  /// A tooltip for something that the dialog paints itself; a hidden placeholder would never get the mouse.
+  void AddAreaToolTip(const CRect& area, UINT stringId) { m_toolTip.AddTool(this, stringId, area, stringId); }
 
   /// Fills the combo boxes of the templates in ComboStrings.cpp.
   virtual void InitComboStrings(UINT templateId);
