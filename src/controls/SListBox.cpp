@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/Desktop.h"
 #include "mfc/DC.h"
 
 namespace {
@@ -13,16 +14,6 @@ constexpr int kTextMargin = 4;
 constexpr CSize kTipOffset(-1, -2);
 /// Marks a tool that is not a button; the tooltip never sees this bit.
 constexpr UINT kToolIsNotButton = 0x40000000;
-
-/// The work area of the monitor under the cursor.
-CRect WorkArea() {
-  CPoint cursor;
-  GetCursorPos(&cursor);
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof monitor;
-  if (GetMonitorInfoW(MonitorFromPoint(cursor, MONITOR_DEFAULTTONEAREST), &monitor)) return monitor.rcWork;
-  return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-}
 
 std::string ToAnsi(const CString& text) {
   const int size = WideCharToMultiByte(CP_ACP, 0, text, -1, nullptr, 0, nullptr, nullptr);
@@ -74,9 +65,7 @@ BOOL CSListBox::GetTipRect(int index, RECT* rect) const {
 
   tip.OffsetRect(-ScrolledPixels(), 0);
   ClientToScreen(tip);
-  const CRect work = WorkArea();
-  tip.MoveToXY(std::max(work.left, std::min(tip.left, work.right - tip.Width())), tip.top);
-  *rect = tip;
+  *rect = KeptBetweenSides(tip, WorkAreaUnderCursor());
   return TRUE;
 }
 

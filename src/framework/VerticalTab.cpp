@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cwchar>
 
+#include "framework/Desktop.h"
 #include "mfc/DC.h"
 #include "mfc/Exception.h"
 
@@ -63,12 +64,7 @@ void DrawOutline(CDC& dc, const CRect& tab) {
 
 }  // namespace
 
-CVerticalTab::CVerticalTab() {
-  NONCLIENTMETRICSW metrics{};
-  metrics.cbSize = sizeof metrics;
-  if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
-    m_font = UpwardFont(metrics.lfMenuFont);
-}
+CVerticalTab::CVerticalTab() : m_font(UpwardFont(GetNonClientMetrics().lfMenuFont)) {}
 
 const MessageMap& CVerticalTab::GetMessageMap() const {
   static const MessageMap map{CStatic::GetMessageMap(),
