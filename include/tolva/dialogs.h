@@ -15,6 +15,13 @@
 extern "C" {
 #endif
 
+/* A shadow is on when either offset is not 0. */
+typedef struct DropShadowRecord {
+  short offsetX;                   /* -700 to 700, to the right */
+  short offsetY;                   /* -700 to 700, downwards */
+  unsigned short red, green, blue; /* each a byte times 257 */
+} DropShadowRecord;
+
 /* ---- Settings. Each holds for the whole process. Call every export on the user-interface thread. ---- */
 
 /* Must be called before the first dialog; a later call replaces the values. `reserved` is ignored.
