@@ -212,11 +212,7 @@ void RefineDefault(const Graph& graph, GraphAttrId attribute, Element element, v
     case ATTR_SERIES_LINE_FLAGS:
       if (HasUnconnectedPoints(graph)) Put(value, SeriesValue{0, SERIES_SHOW_MARKERS});
       return;
-    case ATTR_3D_SERIES_SHAPE:
-      for (const auto& [minor, shape] : kShapesOf3DCharts) {
-        if (graph.Type() == ChartType{MAJOR_3D, minor}) Put(value, SeriesValue{0, shape});
-      }
-      return;
+    case ATTR_3D_SERIES_SHAPE: return Put(value, SeriesValue{0, ShapeOf3DChart(graph)});
   }
 }
 
@@ -239,6 +235,13 @@ bool HasFixedDefault(GraphAttrId attribute, const StoreKey& key) {
     case ATTR_3D_SERIES_SHAPE: return false;
     default: return true;
   }
+}
+
+short ShapeOf3DChart(const Graph& graph) {
+  for (const auto& [minor, shape] : kShapesOf3DCharts) {
+    if (graph.Type() == ChartType{MAJOR_3D, minor}) return shape;
+  }
+  return SHAPE_3D_BAR;
 }
 
 double VirtualUnitsPerPoint(const Graph& graph) {

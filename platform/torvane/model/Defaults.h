@@ -18,4 +18,7 @@ bool HasFixedDefault(GraphAttrId attribute, const StoreKey& key);
 /// The virtual units in one point, which depend on the height of the document.
 double VirtualUnitsPerPoint(const Graph& graph);
 
+/// The Series3DShape that the chart type gives a series which has none of its own.
+short ShapeOf3DChart(const Graph& graph);
+
 }  // namespace torvane

@@ -16,6 +16,8 @@ constexpr std::array<FillPattern, PATTERN_LAST_HATCH> kHatches = {{
 }};
 
 const FillPattern* FindPattern(int index) {
+  // The engine has no files of the models: each is drawn as one of the bitmap patterns, in turn.
+  if (index >= PATTERN_FIRST_MODEL) return &kFillPatterns[(index - PATTERN_FIRST_MODEL) % std::size(kFillPatterns)];
   if (index < PATTERN_FIRST_HATCH || index > PATTERN_LAST_BITMAP) return nullptr;
   return index <= PATTERN_LAST_HATCH ? &kHatches[index - PATTERN_FIRST_HATCH]
                                      : &kFillPatterns[index - PATTERN_FIRST_BITMAP];

@@ -1,0 +1,228 @@
+#include "torvane/draw/ScaleLabels.h"
+#include "torvane/draw/round/Panels.h"
+#include "torvane/draw/round/RoundCharts.h"
+
+namespace torvane {
+namespace {
+
+constexpr double kTurn = 360;
+
+/// Lengths in radii of the ring.
+constexpr double kBezelWidth = 0.1;
+constexpr double kHubRadius = 0.08;
+constexpr double kNeedleWidth = 0.045;
+constexpr double kNeedleLength = 0.92;
+constexpr double kMajorTickLength = 0.1;
+constexpr double kMinorTickLength = 0.05;
+constexpr double kValueDrop = 0.3;
+
+/// The ring is a pale tint of the axis line.
+constexpr double kTrackLight = 1.76;
+constexpr COLORREF kBezelColor = RGB(0xB4, 0xB8, 0xBE);
+constexpr double kBezelContrast = 0.5;
+constexpr double kBezelLightAngle = 315;
+constexpr double kBezelFacetDegrees = 10;
+/// Gridlines are pale, made for a white plot; on the ring they need more weight.
+constexpr double kTickLight = 0.68;
+
+constexpr double kLabelGapPoints = 2;
+constexpr int kFittingRounds = 4;
+/// Labels that would leave the dial less than this share of its size are left out.
+constexpr double kSmallestDial = 0.45;
+
+/// The dials of a chart, which are all alike but for their needles.
+class Dial {
+ public:
+  Dial(SceneBuilder& builder, Size room);
+
+  void Add(const Panel& panel);
+
+ private:
+  double AngleAt(double fraction) const { return m_start + fraction * m_sweep; }
+  double AngleOf(double value) const;
+  Point At(double degrees, double share) const { return m_center + Towards(degrees) * (m_radius * share); }
+  Size Radii(double share) const { return {m_radius * share, m_radius * share}; }
+  double OuterShare() const { return m_beveled ? 1 + kBezelWidth : 1; }
+  Box LabelBox(const TickLabel& label) const;
+  Box Bounds() const;
+  void FitInto(Size room);
+
+  void AddFace();
+  void AddRing();
+  void AddTicks(int object, const std::vector<double>& values, short style, double length);
+  void AddScaleLabels();
+  void AddNeedles(int group);
+
+  SceneBuilder& m_builder;
+  const Graph& m_graph;
+  GaugeInfo m_info;
+  Scale m_scale;
+  short m_display;
+  bool m_beveled;
+  double m_start;
+  double m_sweep;
+  double m_inner;  ///< the share of the radius that lies within the ring
+  std::vector<TickLabel> m_labels;
+  Point m_center;
+  double m_radius = 0;
+};
+
+Dial::Dial(SceneBuilder& builder, Size room)
+    : m_builder(builder),
+      m_graph(builder.GetGraph()),
+      m_info(m_graph.Get(ATTR_GAUGE)),
+      m_scale(ScaleOf(m_graph, NumericAxis::Y1)),
+      m_display(m_graph.Get(ATTR_Y1_DISPLAY)),
+      m_beveled(m_graph.Get(ATTR_GAUGE_FRAME).style != FRAME_NONE),
+      m_start(m_info.startAngle),
+      m_sweep(std::fmod(m_info.stopAngle - m_info.startAngle, kTurn)),
+      m_inner(1 - std::clamp(m_info.thickness / (100.0 * int{GAUGE_THICKNESS_FACTOR}), 0.01, 1.0)) {
+  if (m_sweep <= 0) m_sweep += kTurn;
+  FitInto(room);
+  if (!(m_display & AXIS_SHOW_LABELS)) return;
+
+  const double unlabelled = m_radius;
+  m_labels = ScaleLabels(builder, OBJ_Y1_LABELS, m_scale, ATTR_Y1_FORMAT, m_graph.Get(ATTR_Y1_HIDDEN_LABELS),
+                         m_graph.Get(ATTR_Y1_LABEL_SKIP));
+  FitInto(room);
+  if (m_radius >= unlabelled * kSmallestDial) return;
+  m_labels.clear();
+  FitInto(room);
+}
+
+double Dial::AngleOf(double value) const {
+  return AngleAt(m_scale.Fraction(value > m_scale.minimum ? std::min(value, m_scale.maximum) : m_scale.minimum));
+}
+
+Box Dial::LabelBox(const TickLabel& label) const {
+  const double angle = AngleAt(label.fraction);
+  const Point anchor = At(angle, OuterShare()) + Towards(angle) * m_builder.Points(kLabelGapPoints);
+  return label.label.BoxAt(anchor, SideTowards(angle));
+}
+
+Box Dial::Bounds() const {
+  const bool round = m_beveled || m_builder.FillOf(OBJ_FRAME).visible || m_builder.StrokeOf(OBJ_FRAME).paint.visible;
+  const double outer = m_radius * OuterShare();
+  Box bounds = BoundsOf(Arc(m_center, outer, outer, m_start, m_start + (round ? kTurn : m_sweep)));
+  bounds = bounds.Union(Box::Around(m_center, Radii(2 * kHubRadius)));
+  for (const TickLabel& label : m_labels) bounds = bounds.Union(LabelBox(label));
+  return bounds;
+}
+
+/// The labels keep their size as the dial changes its own, so the radius is found in a few rounds.
+void Dial::FitInto(Size room) {
+  m_radius = std::max(std::min(room.width, room.height), 1.0) / 2;
+  for (int round = 0; round < kFittingRounds; ++round) {
+    const Box bounds = Bounds();
+    m_radius *= std::max(std::min(room.width / bounds.Width(), room.height / bounds.Height()), 0.01);
+  }
+}
+
+void Dial::Add(const Panel& panel) {
+  m_center = m_center + (panel.box.Center() - Bounds().Center());
+  AddFace();
+  AddRing();
+  const ScaleInfo info = m_graph.Get(ATTR_Y1_SCALE);
+  if (m_display & AXIS_SHOW_MINOR_GRID) {
+    AddTicks(OBJ_Y1_MINOR_GRID, m_scale.MinorTicks(), info.minorStyle, kMinorTickLength);
+  }
+  if (m_display & AXIS_SHOW_MAJOR_GRID) {
+    AddTicks(OBJ_Y1_MAJOR_GRID, m_scale.MajorTicks(), info.majorStyle, kMajorTickLength);
+  }
+  AddPanelName(m_builder, panel, {panel.box.Center().x, Bounds().bottom});
+  AddScaleLabels();
+  AddNeedles(panel.group);
+}
+
+void Dial::AddFace() {
+  m_builder.AddPolygon(OBJ_FRAME, Circle(m_center, m_radius * OuterShare()));
+  if (!m_beveled) return;
+  // The outer slope faces the light at the top left, the inner one at the bottom right.
+  const double ridge = 1 + kBezelWidth / 2;
+  for (double from = 0; from < kTurn; from += kBezelFacetDegrees) {
+    const double lit = kBezelContrast * std::cos(Radians(from - kBezelLightAngle));
+    const auto slope = [&](double outer, double inner, double light) {
+      m_builder.Add({.element = OBJ_FRAME,
+                     .points = RingSector(m_center, Radii(outer), Radii(inner), from, from + kBezelFacetDegrees),
+                     .fill = Paint::Solid(kBezelColor).Lit(light),
+                     .seamless = true});
+    };
+    slope(OuterShare(), ridge, 1.2 + lit);
+    slope(ridge, 1, 1.2 - lit);
+  }
+}
+
+void Dial::AddRing() {
+  Paint track = m_builder.StrokeOf(OBJ_Y1_AXIS_LINE).paint.Lit(kTrackLight);
+  m_builder.Add({.element = OBJ_Y1_AXIS_LINE,
+                 .points = RingSector(m_center, Radii(1), Radii(m_inner), AngleAt(0), AngleAt(1)),
+                 .fill = std::move(track)});
+  for (int i = 0; i < GAUGE_BAND_COUNT; ++i) {
+    const GaugeBand& band = m_info.bands[i];
+    const double start = AngleOf(band.start);
+    const double end = AngleOf(band.end);
+    if (!band.on || start == end) continue;
+    m_builder.AddPolygon(OBJ_GAUGE_BAND_FIRST + i,
+                         RingSector(m_center, Radii(1), Radii(m_inner), std::min(start, end), std::max(start, end)));
+  }
+  if (m_display & AXIS_SHOW_LINE) {
+    m_builder.AddLine(OBJ_Y1_AXIS_LINE, Arc(m_center, m_radius, m_radius, AngleAt(0), AngleAt(1)));
+  }
+}
+
+/// A gridline runs right across the ring; ticks stand on its outer edge.
+void Dial::AddTicks(int object, const std::vector<double>& values, short style, double length) {
+  const bool acrossRing = style == GRID_REGULAR || style == GRID_AND_TICKS;
+  const double from = acrossRing ? m_inner : style == GRID_OUTER_TICKS ? 1 : 1 - length;
+  const double to = style == GRID_REGULAR || style == GRID_INNER_TICKS ? 1 : 1 + length / 2;
+  for (const double value : values) {
+    m_builder.AddLine(object, {At(AngleOf(value), from), At(AngleOf(value), to)}).stroke.paint.light = kTickLight;
+  }
+}
+
+void Dial::AddScaleLabels() {
+  std::vector<Box> boxes;
+  for (const TickLabel& label : m_labels) boxes.push_back(LabelBox(label).Inflated(1));
+  const size_t stride = ClearStride(boxes);
+  for (size_t i = 0; i < boxes.size(); i += stride) m_builder.AddLabelIfFree(m_labels[i].label, boxes[i].Center());
+}
+
+void Dial::AddNeedles(int group) {
+  std::vector<std::pair<int, double>> readings;
+  for (int series = 0; series < m_graph.SeriesCount(); ++series) {
+    const auto value = m_graph.Value(series, group);
+    if (!value || m_graph.IsSuppressed(series, group)) continue;
+    if (!m_scale.Contains(*value) && m_graph.Get(ATTR_Y1_OUT_OF_SCALE) == OUT_OF_SCALE_HIDDEN) continue;
+    readings.emplace_back(series, *value);
+    const double angle = AngleOf(*value);
+    const double halfWidth = std::max(kNeedleWidth, 1.5 / m_radius);
+    m_builder.AddPolygon({OBJ_GAUGE_NEEDLE, series, group},
+                         {At(angle, kNeedleLength), At(angle + 90, halfWidth), At(angle - 90, halfWidth)});
+  }
+  m_builder.AddPolygon(OBJ_GAUGE_HUB, Circle(m_center, m_radius * kHubRadius));
+
+  if (m_graph.SeriesCount() == 1 && !readings.empty()) {
+    const Label value =
+        m_builder.MakeNumberLabel({OBJ_GAUGE_VALUE, 0, group}, readings.front().second, ATTR_GAUGE_VALUE_FORMAT);
+    const double gap = AngleAt(0.5) + kTurn / 2;
+    const Point anchor = At(gap, kValueDrop);
+    if (Bounds().Contains(anchor)) m_builder.AddLabelIfFree(value, anchor, SideTowards(gap));
+  }
+  for (const auto& [series, value] : readings) {
+    const Label label = m_builder.MakeDataLabel({OBJ_DATA_LABEL, series, group}, value);
+    if (!label.IsEmpty()) m_builder.AddLabelIfFree(label, At(AngleOf(value), kNeedleLength * 0.7));
+  }
+}
+
+}  // namespace
+
+void LayOutGauges(SceneBuilder& builder, const Box& area) {
+  builder.SetPlot(area);
+  const bool showNames = builder.GetGraph().Get(ATTR_GROUP_DISPLAY) & AXIS_SHOW_LABELS;
+  const std::vector<Panel> panels = PanelsOf(builder, area, showNames);
+  if (panels.empty() || panels.front().box.IsEmpty()) return;
+  Dial dial(builder, panels.front().box.Extent());
+  for (const Panel& panel : panels) dial.Add(panel);
+}
+
+}  // namespace torvane

@@ -1,0 +1,299 @@
+#include "torvane/draw/ScaleLabels.h"
+#include "torvane/draw/round/Panels.h"
+#include "torvane/draw/round/RoundCharts.h"
+
+namespace torvane {
+namespace {
+
+constexpr double kTurn = 360;
+constexpr int kFewestCorners = 3;  ///< with fewer spokes the rings are circles
+
+constexpr double kGapPoints = 4;
+constexpr double kTickPoints = 3;
+constexpr double kWidestLabel = 0.22;  ///< of the area
+constexpr int kLabelLines = 2;
+/// However large its labels, the web keeps this share of its size.
+constexpr double kSmallestWeb = 0.4;
+/// Areas that lie over one another let each other through.
+constexpr double kOverlaidOpacity = 0.5;
+/// The markers of a line chart would crowd the middle of the web.
+constexpr double kMarkerShare = 0.8;
+
+/// The attributes and objects of a data axis.
+struct AxisKeys {
+  NumericAxis axis;
+  Attr<short> display;
+  Attr<ScaleInfo> info;
+  Attr<short> hiddenEnds;
+  Attr<short> skip;
+  Attr<short> outOfScale;
+  Attr<NumberFormat> format;
+  int line;
+  int labels;
+  int majorGrid;
+  int minorGrid;
+  double labelSide;  ///< -1 left of the upright spoke, 1 right of it
+};
+
+constexpr AxisKeys kY1{NumericAxis::Y1,    ATTR_Y1_DISPLAY,      ATTR_Y1_SCALE,     ATTR_Y1_HIDDEN_LABELS,
+                       ATTR_Y1_LABEL_SKIP, ATTR_Y1_OUT_OF_SCALE, ATTR_Y1_FORMAT,    OBJ_Y1_AXIS_LINE,
+                       OBJ_Y1_LABELS,      OBJ_Y1_MAJOR_GRID,    OBJ_Y1_MINOR_GRID, -1};
+constexpr AxisKeys kY2{NumericAxis::Y2,    ATTR_Y2_DISPLAY,      ATTR_Y2_SCALE,     ATTR_Y2_HIDDEN_LABELS,
+                       ATTR_Y2_LABEL_SKIP, ATTR_Y2_OUT_OF_SCALE, ATTR_Y2_FORMAT,    OBJ_Y2_AXIS_LINE,
+                       OBJ_Y2_LABELS,      OBJ_Y2_MAJOR_GRID,    OBJ_Y2_MINOR_GRID, 1};
+
+bool IsFilled(const Graph& graph) { return graph.IsStacked() || graph.Type().minor == MINOR_RADAR_FILLED; }
+
+class Radar {
+ public:
+  Radar(SceneBuilder& builder, const Box& area);
+
+  void Add();
+
+ private:
+  struct DataAxis {
+    const AxisKeys& keys;
+    Scale scale;
+    /// What the series so far add up to on each spoke, above zero and below it.
+    std::vector<double> above{};
+    std::vector<double> below{};
+  };
+
+  struct Reading {
+    int group;
+    double value;
+    Point place;
+    Point base;  ///< where the series below it in the stack ends
+  };
+
+  double AngleOf(double group) const { return kTurn * group / std::max(m_groups, 1); }
+  Point At(double group, double fraction) const { return m_center + Towards(AngleOf(group)) * (m_radius * fraction); }
+  Path Ring(double fraction) const;
+  Box NameBox(int group) const;
+  void FitInto(const Box& area);
+
+  void AddRings(int object, const std::vector<double>& values, const Scale& scale, short style);
+  void AddWeb();
+  std::vector<Reading> ReadingsOf(int series);
+  void AddArea(int series, const std::vector<Reading>& readings);
+  void AddOutline(int series, const std::vector<Reading>& readings);
+  void AddAxisLabels();
+
+  SceneBuilder& m_builder;
+  const Graph& m_graph;
+  int m_groups;
+  std::vector<DataAxis> m_axes;
+  std::vector<Label> m_names;  ///< of the groups; none when hidden
+  Point m_center;
+  double m_radius = 0;
+};
+
+Radar::Radar(SceneBuilder& builder, const Box& area)
+    : m_builder(builder), m_graph(builder.GetGraph()), m_groups(m_graph.GroupCount()) {
+  const std::vector<double> zeros(m_groups);
+  m_axes.push_back({kY1, ScaleOf(m_graph, kY1.axis), zeros, zeros});
+  if (m_graph.HasDualAxes()) m_axes.push_back({kY2, ScaleOf(m_graph, kY2.axis), zeros, zeros});
+  for (int group = 0; group < m_groups && (m_graph.Get(ATTR_GROUP_DISPLAY) & AXIS_SHOW_LABELS); ++group) {
+    m_names.push_back(builder.MakeLabel({OBJ_GROUP_LABELS, Element::kNone, group}, m_graph.GroupLabel(group),
+                                        area.Width() * kWidestLabel, kLabelLines));
+  }
+  FitInto(area);
+}
+
+Path Radar::Ring(double fraction) const {
+  if (m_groups < kFewestCorners) return Arc(m_center, m_radius * fraction, m_radius * fraction, 0, kTurn);
+  Path ring;
+  for (int group = 0; group <= m_groups; ++group) ring.push_back(At(group % m_groups, fraction));
+  return ring;
+}
+
+Box Radar::NameBox(int group) const {
+  const double angle = AngleOf(group);
+  // The top name also keeps clear of the highest label of the scale, which is centred on the end of the spoke.
+  const double gap = m_builder.Points(group == 0 ? 1.5 * kGapPoints : kGapPoints);
+  return m_names[group].BoxAt(At(group, 1) + Towards(angle) * gap, SideTowards(angle));
+}
+
+void Radar::FitInto(const Box& area) {
+  const auto bounds = [this] {
+    Box box = BoundsOf(Ring(1)).Inflated(m_builder.Points(kGapPoints));
+    for (size_t group = 0; group < m_names.size(); ++group) box = box.Union(NameBox(static_cast<int>(group)));
+    return box;
+  };
+  const double plain = std::min(area.Width(), area.Height()) / 2;
+  m_radius = plain;
+  constexpr int kFittingRounds = 5;
+  for (int round = 0; round < kFittingRounds; ++round) {
+    const Box box = bounds();
+    m_radius *= std::min(area.Width() / box.Width(), area.Height() / box.Height());
+    m_radius = std::max(m_radius, plain * kSmallestWeb);
+  }
+  m_center = area.Center() - bounds().Center();
+}
+
+void Radar::Add() {
+  AddWeb();
+  std::vector<std::vector<Reading>> readings;
+  for (int series = 0; series < m_graph.SeriesCount(); ++series) {
+    readings.push_back(ReadingsOf(series));
+    if (readings.back().empty()) continue;
+    if (IsFilled(m_graph)) {
+      AddArea(series, readings.back());
+    } else {
+      AddOutline(series, readings.back());
+    }
+  }
+  AddAxisLabels();
+  for (int series = 0; series < m_graph.SeriesCount(); ++series) {
+    for (const Reading& reading : readings[series]) {
+      const Label label = m_builder.MakeDataLabel({OBJ_DATA_LABEL, series, reading.group}, reading.value);
+      if (label.IsEmpty()) continue;
+      const short position = m_graph.OfSeries(ATTR_DATA_LABEL_POSITION, series);
+      const double outwards = position == LABEL_CENTER ? 0 : position == LABEL_OUTSIDE_HIGH ? 1 : -1;
+      const double angle = AngleOf(reading.group);
+      const bool atBase = position == LABEL_INSIDE_LOW || position == LABEL_OUTSIDE_LOW;
+      const Point place = atBase ? (reading.place + reading.base) * 0.5 : reading.place;
+      m_builder.AddLabelIfFree(label, place + Towards(angle) * (outwards * m_builder.Points(kGapPoints)),
+                               SideTowards(angle) * outwards);
+    }
+  }
+}
+
+void Radar::AddRings(int object, const std::vector<double>& values, const Scale& scale, short style) {
+  const double tick = m_builder.Points(kTickPoints);
+  for (const double value : values) {
+    const double fraction = scale.Fraction(value);
+    if (fraction <= 0) continue;
+    if (style == GRID_REGULAR || style == GRID_AND_TICKS) m_builder.AddLine(object, Ring(fraction));
+    if (style == GRID_REGULAR) continue;
+    for (int group = 0; group < m_groups; ++group) {
+      const Point place = At(group, fraction);
+      const Point across = Towards(AngleOf(group) + kTurn / 4) * tick;
+      m_builder.AddLine(object, {style == GRID_INNER_TICKS ? place : place - across,
+                                 style == GRID_OUTER_TICKS ? place : place + across});
+    }
+  }
+}
+
+void Radar::AddWeb() {
+  m_builder.SetPlot(BoundsOf(Ring(1)));
+  m_builder.AddPolygon(OBJ_FRAME, Ring(1));
+  for (const DataAxis& axis : m_axes) {
+    const short display = m_graph.Get(axis.keys.display);
+    const ScaleInfo info = m_graph.Get(axis.keys.info);
+    if (display & AXIS_SHOW_MINOR_GRID)
+      AddRings(axis.keys.minorGrid, axis.scale.MinorTicks(), axis.scale, info.minorStyle);
+    if (display & AXIS_SHOW_MAJOR_GRID)
+      AddRings(axis.keys.majorGrid, axis.scale.MajorTicks(), axis.scale, info.majorStyle);
+  }
+  const short display = m_graph.Get(ATTR_GROUP_DISPLAY);
+  for (int group = 0; group < m_groups; ++group) {
+    if (display & AXIS_SHOW_MINOR_GRID) {
+      m_builder.AddLine(
+          OBJ_GROUP_MINOR_GRID,
+          {m_center, m_groups < kFewestCorners ? At(group + 0.5, 1) : (At(group, 1) + At(group + 1, 1)) * 0.5});
+    }
+    // The spokes are the group axis; as its gridlines they run on to the names.
+    if (display & AXIS_SHOW_MAJOR_GRID) {
+      m_builder.AddLine(OBJ_GROUP_MAJOR_GRID, {m_center, At(group, 1 + m_builder.Points(kTickPoints) / m_radius)});
+    } else if (display & AXIS_SHOW_LINE) {
+      m_builder.AddLine(OBJ_GROUP_AXIS_LINE, {m_center, At(group, 1)});
+    }
+  }
+  if (m_graph.Get(kY1.display) & AXIS_SHOW_LINE) m_builder.AddLine(kY1.line, {m_center, At(0, 1)});
+}
+
+std::vector<Radar::Reading> Radar::ReadingsOf(int series) {
+  DataAxis& axis = m_graph.IsOnY2(series) ? m_axes.back() : m_axes.front();
+  const Scale& scale = axis.scale;
+  const auto at = [&](int group, double value) {
+    return At(group, scale.Fraction(std::clamp(value, scale.minimum, scale.maximum)));
+  };
+  std::vector<Reading> readings;
+  for (int group = 0; group < m_groups; ++group) {
+    const std::optional<double> cell = m_graph.Value(series, group);
+    const bool present = cell && !m_graph.IsSuppressed(series, group);
+    const double value = present ? *cell : 0;
+    if (m_graph.IsStacked()) {
+      // A stack has no gaps: what is missing adds nothing to it.
+      double& sum = (value < 0 ? axis.below : axis.above)[group];
+      const Point base = at(group, sum);
+      sum += value;
+      readings.push_back({group, value, at(group, sum), base});
+    } else if (present && (scale.Contains(value) || m_graph.Get(axis.keys.outOfScale) != OUT_OF_SCALE_HIDDEN)) {
+      readings.push_back({group, value, at(group, value), m_center});
+    }
+  }
+  if (m_graph.IsSuppressed(series)) readings.clear();
+  return readings;
+}
+
+void Radar::AddArea(int series, const std::vector<Reading>& readings) {
+  Path outline;
+  for (const Reading& reading : readings) outline.push_back(reading.place);
+  if (m_graph.IsStacked()) {
+    // Round the outside, in along the first spoke, and back round the inside.
+    outline.push_back(readings.front().place);
+    outline.push_back(readings.front().base);
+    for (auto reading = readings.rbegin(); reading != readings.rend(); ++reading) outline.push_back(reading->base);
+  }
+  Shape& area = m_builder.AddPolygon({OBJ_SERIES_AREA, series}, outline);
+  if (!m_graph.IsStacked()) area.fill.opacity *= kOverlaidOpacity;
+  if (m_groups < kFewestCorners) AddOutline(series, readings);
+}
+
+void Radar::AddOutline(int series, const std::vector<Reading>& readings) {
+  const short flags = m_graph.OfSeries(ATTR_SERIES_LINE_FLAGS, series);
+  if (flags & SERIES_SHOW_LINES) {
+    Path outline;
+    for (const Reading& reading : readings) outline.push_back(reading.place);
+    outline.push_back(outline.front());
+    m_builder.AddLine({OBJ_SERIES_LINE, series}, std::move(outline));
+  }
+  if (!(flags & SERIES_SHOW_MARKERS)) return;
+  for (const Reading& reading : readings) {
+    const Element marker{OBJ_SERIES_MARKER, series, reading.group};
+    m_builder.AddMarker(marker, reading.place, m_builder.MarkerSize(marker) * kMarkerShare,
+                        m_graph.OfSeries(ATTR_MARKER_SHAPE, series));
+  }
+}
+
+void Radar::AddAxisLabels() {
+  for (size_t group = 0; group < m_names.size(); ++group) {
+    m_builder.AddLabelIfFree(m_names[group], NameBox(static_cast<int>(group)).Center());
+  }
+  for (const DataAxis& axis : m_axes) {
+    const AxisKeys& keys = axis.keys;
+    if (!(m_graph.Get(keys.display) & AXIS_SHOW_LABELS)) continue;
+    const std::vector<TickLabel> labels = ScaleLabels(m_builder, keys.labels, axis.scale, keys.format,
+                                                      m_graph.Get(keys.hiddenEnds), m_graph.Get(keys.skip));
+    const Point side{keys.labelSide, 0};
+    std::vector<Box> boxes;
+    for (const auto& [fraction, label] : labels) {
+      boxes.push_back(label.BoxAt(At(0, fraction) + side * m_builder.Points(kGapPoints), side));
+    }
+    const size_t stride = ClearStride(boxes);
+    for (size_t i = 0; i < boxes.size(); i += stride) m_builder.AddLabelIfFree(labels[i].label, boxes[i].Center());
+  }
+}
+
+}  // namespace
+
+void LayOutRadar(SceneBuilder& builder, const Box& area) {
+  if (!area.IsEmpty()) Radar(builder, area).Add();
+}
+
+std::vector<LegendEntry> RadarLegendEntries(const SceneBuilder& builder) {
+  const Graph& graph = builder.GetGraph();
+  std::vector<LegendEntry> entries = DefaultLegendEntries(builder);
+  if (IsFilled(graph)) return entries;
+  for (LegendEntry& entry : entries) {
+    const short flags = graph.OfSeries(ATTR_SERIES_LINE_FLAGS, entry.sample.series);
+    entry.symbol = !(flags & SERIES_SHOW_LINES)    ? LegendEntry::Symbol::Marker
+                   : (flags & SERIES_SHOW_MARKERS) ? LegendEntry::Symbol::LineAndMarker
+                                                   : LegendEntry::Symbol::Line;
+  }
+  return entries;
+}
+
+}  // namespace torvane
