@@ -93,10 +93,10 @@ TEST_F(MultiColListBox, KeysMoveTheSelectionAndTheView) {
     int selection;
     int topRow;
   } steps[] = {
-      {VK_LEFT, 0, 0},  {VK_UP, 0, 0},    {VK_RIGHT, 1, 0}, {VK_RIGHT, 2, 0},  {VK_RIGHT, 2, 0}, {VK_DOWN, 5, 0},
-      {VK_DOWN, 8, 0},  {VK_DOWN, 11, 0}, {VK_DOWN, 12, 1}, {VK_DOWN, 12, 1},  {VK_LEFT, 12, 1}, {VK_RIGHT, 12, 1},
-      {VK_PRIOR, 12, 0}, {VK_PRIOR, 0, 0}, {VK_NEXT, 0, 1},  {VK_NEXT, 12, 1}, {VK_HOME, 0, 0},  {VK_END, 12, 1},
-      {VK_UP, 9, 1},
+      {VK_LEFT, 0, 0},  {VK_UP, 0, 0},     {VK_RIGHT, 1, 0},  {VK_RIGHT, 2, 0}, {VK_RIGHT, 2, 0},
+      {VK_DOWN, 5, 0},  {VK_DOWN, 8, 0},   {VK_DOWN, 11, 0},  {VK_DOWN, 12, 1}, {VK_DOWN, 12, 1},
+      {VK_LEFT, 12, 1}, {VK_RIGHT, 12, 1}, {VK_PRIOR, 12, 0}, {VK_PRIOR, 0, 0}, {VK_NEXT, 0, 1},
+      {VK_NEXT, 12, 1}, {VK_HOME, 0, 0},   {VK_END, 12, 1},   {VK_UP, 9, 1},
   };
   Play(13, [&](User& user) {
     user.Focus(kGrid);
@@ -145,18 +145,17 @@ TEST_F(MultiColListBox, TheMouseSelectsOnlyCellsThatHoldAnItem) {
 }
 
 TEST_F(MultiColListBox, IgnoresInputWhenEmptyOrTooSmallForACell) {
-  Play(
-      0,
-      [&](User& user) {
-        user.Focus(kGrid);
-        for (UINT key : {VK_HOME, VK_END, VK_DOWN, VK_RIGHT, VK_PRIOR, VK_NEXT}) user.Press(key);
-        EXPECT_EQ(grid.GetCurSel(), -1);
-        Add(0);
-        Add(1);
-        user.ClickAt(grid.m_hWnd, {1, 1});
-        EXPECT_EQ(grid.GetCurSel(), 0);
-      },
-      {10, 10, 13, 13});
+  Play(0,
+       [&](User& user) {
+         user.Focus(kGrid);
+         for (UINT key : {VK_HOME, VK_END, VK_DOWN, VK_RIGHT, VK_PRIOR, VK_NEXT}) user.Press(key);
+         EXPECT_EQ(grid.GetCurSel(), -1);
+         Add(0);
+         Add(1);
+         user.ClickAt(grid.m_hWnd, {1, 1});
+         EXPECT_EQ(grid.GetCurSel(), 0);
+       },
+       {10, 10, 13, 13});
 }
 
 TEST_F(MultiColListBox, TellsAScreenReaderWhichItemIsSelected) {

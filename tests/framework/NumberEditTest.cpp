@@ -16,8 +16,8 @@ TEST(NumberEditText, ShowsNumbersAsBrieflyAsItCan) {
   const test::ScopedLocale english(L"en-US");
   CNumberEdit edit;
   const std::pair<double, const wchar_t*> reals[] = {
-      {0, L"0"},        {-0.0, L"0"},        {100, L"100"},       {-0.25, L"-0.25"},    {1e6, L"1000000"},
-      {2e6, L"2e+06"},  {-1.5e7, L"-1.5e+07"}, {1e-6, L"0.000001"}, {1e-7, L"1e-07"}, {1e100, L"1e+100"},
+      {0, L"0"},       {-0.0, L"0"},          {100, L"100"},       {-0.25, L"-0.25"}, {1e6, L"1000000"},
+      {2e6, L"2e+06"}, {-1.5e7, L"-1.5e+07"}, {1e-6, L"0.000001"}, {1e-7, L"1e-07"},  {1e100, L"1e+100"},
   };
   for (const auto& [value, text] : reals) EXPECT_STREQ(edit.FormatValue(value), text);
 
@@ -75,9 +75,9 @@ TEST_F(NumberEdit, JudgesAndClampsItsEntry) {
     BOOL valid;
     double value;
   } cases[] = {
-      {L"0", FALSE, FALSE, TRUE, 0},     {L"100", FALSE, FALSE, TRUE, 100}, {L"0", TRUE, FALSE, FALSE, 0},
+      {L"0", FALSE, FALSE, TRUE, 0},     {L"100", FALSE, FALSE, TRUE, 100},  {L"0", TRUE, FALSE, FALSE, 0},
       {L"100", TRUE, FALSE, FALSE, 100}, {L"101", FALSE, FALSE, FALSE, 100}, {L"3", FALSE, TRUE, FALSE, 3},
-      {L"", FALSE, FALSE, TRUE, 0},      {L"", FALSE, TRUE, FALSE, 0},      {L"1e999", FALSE, FALSE, FALSE, 100},
+      {L"", FALSE, FALSE, TRUE, 0},      {L"", FALSE, TRUE, FALSE, 0},       {L"1e999", FALSE, FALSE, FALSE, 100},
       {L"nan", FALSE, FALSE, FALSE, 0},
   };
   Play([&](User&) {

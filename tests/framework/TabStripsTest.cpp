@@ -51,8 +51,8 @@ TEST_F(TabStrips, ArrowKeysSkipDisabledTabsAndWrapAround) {
     UINT key;
     int to;
   } cases[] = {
-      {1, {2}, VK_RIGHT, 3},   {3, {2, 1}, VK_UP, 0},   {0, {2}, VK_LEFT, 4},
-      {0, {3, 4}, VK_LEFT, 2}, {4, {0}, VK_DOWN, 1},    {3, {4}, VK_RIGHT, 0},
+      {1, {2}, VK_RIGHT, 3},   {3, {2, 1}, VK_UP, 0}, {0, {2}, VK_LEFT, 4},
+      {0, {3, 4}, VK_LEFT, 2}, {4, {0}, VK_DOWN, 1},  {3, {4}, VK_RIGHT, 0},
   };
   Play(0, [&](User& user) {
     user.Focus(kTabs);

@@ -120,7 +120,5 @@ void ClearQdrHighLight(TvGraph* graph) {
   });
 }
 
-void ClearMovableHighLightsByObjID(TvGraph* graph, short object) {
-  if (graph && object == OBJ_FRAME) graph->Edit().attributes.Erase(ATTR_PLOT_RECT);
-  if (graph && object == OBJ_LEGEND_BOX) graph->Edit().attributes.Erase(ATTR_LEGEND_RECT);
-}
+// Every element is where the layout puts it: none can be dragged elsewhere.
+void ClearMovableHighLightsByObjID(TvGraph*, short) {}

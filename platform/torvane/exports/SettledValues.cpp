@@ -29,8 +29,7 @@ TimeAxisInfo SettledTimeAxis(const Graph& graph) {
   return stored.on && laidOutSince ? TimeScaleOf(graph) : stored;
 }
 
-ShortRect SettledBox(Graph& graph, Attr<ShortRect> attribute, Box Scene::*box) {
-  if (const ShortRect placed = graph.Get(attribute); placed != ShortRect{}) return placed;
+ShortRect SettledBox(Graph& graph, Box Scene::*box) {
   const auto scene = SceneOf(graph);
   const RECT rect = scene->ToVirtual((*scene).*box);
   const auto narrow = [](LONG value) { return static_cast<short>(std::clamp<LONG>(value, SHRT_MIN, SHRT_MAX)); };
@@ -46,8 +45,8 @@ bool ReadSettled(Graph& graph, GraphAttrId attribute, void* value) {
     case ATTR_X_RANGE: return Give(value, SettledRange(graph, ATTR_X_RANGE, NumericAxis::X));
     case ATTR_Z_RANGE: return Give(value, SettledRange(graph, ATTR_Z_RANGE, NumericAxis::Z));
     case ATTR_TIME_AXIS: return Give(value, SettledTimeAxis(graph));
-    case ATTR_PLOT_RECT: return Give(value, SettledBox(graph, ATTR_PLOT_RECT, &Scene::plot));
-    case ATTR_LEGEND_RECT: return Give(value, SettledBox(graph, ATTR_LEGEND_RECT, &Scene::legend));
+    case ATTR_PLOT_RECT: return Give(value, SettledBox(graph, &Scene::plot));
+    case ATTR_LEGEND_RECT: return Give(value, SettledBox(graph, &Scene::legend));
     default: return false;
   }
 }

@@ -30,7 +30,7 @@ TORVANE_ATTRIBUTE(DEPTH_DIRECTION,         18, short, Graph, 45)   /* degrees */
 TORVANE_ATTRIBUTE(SERIES_LINES_SHOWN,     249, short, Graph, 0)    /* connect the risers of a stack */
 TORVANE_ATTRIBUTE(MISSING_DATA,           876, int32_t, Graph, 0)  /* MISSING_DATA_BREAKS_LINES */
 TORVANE_ATTRIBUTE(PICTOGRAPH,             150, short, Graph, 0)    /* one picture per grid unit */
-TORVANE_ATTRIBUTE(PLOT_RECT,              593, ShortRect, Graph, ) /* empty: placed by the engine; reads as laid out */
+TORVANE_ATTRIBUTE(PLOT_RECT,              593, ShortRect, Graph, ) /* always reads as laid out */
 TORVANE_ATTRIBUTE(PIE_RECT,               199, ShortRect, Graph, )
 TORVANE_ATTRIBUTE(USER_VALUE,               9, short, Graph, 0)    /* kept for the host */
 TORVANE_ATTRIBUTE(USER_FLAG,              246, short, Graph, 0)    /* kept for the host */
