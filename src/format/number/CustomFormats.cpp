@@ -1,0 +1,63 @@
+#include "format/number/CustomFormats.h"
+
+#include "library/LocaleInfo.h"
+#include "library/TolvaDialogsDLL.h"
+
+namespace {
+
+constexpr wchar_t kSection[] = L"NumberFormat\\Custom";
+constexpr wchar_t kCountEntry[] = L"Nb of Custom Formats";
+
+constexpr const wchar_t* kBuiltInFormats[] = {
+    L"0",
+    L"0.00",
+    L"#,###",
+    L"#,###.00",
+    L"#,###;[Red]#,###",
+    L"$#,##0;($#,##0)",
+    L"$#,##0;[Red]($#,##0)",
+    L"$#,##0.00;($#,##0.00)",
+    L"$#,##0.00;[Red]($#,##0.00)",
+    L"[>1000]#,###",
+    L"[>=1000][Blue]#,###;[<0][Red]#,###;#,###",
+    L"[>=1000][<=2000][Green]#,###;#,###",
+    L"0%",
+    L"0.00%",
+    L"0.00E00",
+    L"0.00E+00",
+    L"0.00E+000",
+};
+
+constexpr std::pair<const wchar_t*, LCTYPE> kLocalSymbols[] = {
+    {L"/", LOCALE_SDATE}, {L":", LOCALE_STIME}, {L"$", LOCALE_SCURRENCY}};
+
+CString EntryName(int index) { return CString::Formatted(L"%d", index); }
+
+}  // namespace
+
+std::vector<CString> BuiltInCustomFormats() {
+  std::vector<CString> formats;
+  for (const wchar_t* format : kBuiltInFormats) formats.push_back(CustomFormatForViewingLocale(format));
+  return formats;
+}
+
+CString CustomFormatForViewingLocale(CString format) {
+  for (const auto& [symbol, setting] : kLocalSymbols) {
+    const CString local = GetLocaleText(setting);
+    if (local != symbol) format.Replace(CString::Formatted(L"'%s'", symbol), local);
+  }
+  return format;
+}
+
+std::vector<CString> LoadCustomFormats() {
+  std::vector<CString> formats;
+  const int count = theApp.GetProfileInt(kSection, kCountEntry, 0);
+  for (int index = 0; index < count; ++index) formats.push_back(theApp.GetProfileString(kSection, EntryName(index)));
+  return formats;
+}
+
+void SaveCustomFormats(std::span<const CString> formats) {
+  int count = 0;
+  for (const CString& format : formats) theApp.WriteProfileString(kSection, EntryName(count++), format);
+  theApp.WriteProfileInt(kSection, kCountEntry, count);
+}

@@ -1,0 +1,78 @@
+#include "format/number/CustomFormats.h"
+#include "number/NumberPageTest.h"
+
+namespace {
+
+using test::User;
+
+constexpr size_t kBuiltInCount = 17;
+
+class CustomFormats : public NumberPageTest {
+ protected:
+  static Texts UsersEntries(const User& user) {
+    const Texts entries = user.Items(IDC_CUSTOM_FORMATS);
+    return Texts(entries.begin() + kBuiltInCount, entries.end());
+  }
+
+  void Store(const wchar_t* text) {
+    NumberFormat format{};
+    format.kind = NUMFMT_CUSTOM;
+    SetFieldText(format.customFormat, text);
+    m_graph.SetAttrSI(ATTR_Y1_FORMAT, format);
+  }
+};
+
+TEST_F(CustomFormats, ATypedFormatIsUsedAtOnceAndListedFromThenOn) {
+  const std::wstring longFormat = L"0 \"" + std::wstring(150, L'x') + L"\"";
+  Open([&](User& user) {
+    user.Pick(IDC_NUMBER_CATEGORY, L"Custom");
+    EXPECT_EQ(user.Selection(IDC_CUSTOM_FORMATS), 0);
+    EXPECT_FALSE(user.IsEnabled(IDC_REMOVE_CUSTOM_FORMAT));
+    user.Type(IDC_CUSTOM_FORMAT, L"#,##0.0 kg");
+    EXPECT_EQ(user.Text(IDC_NUMBER_SAMPLE), L"12,345.0 kg");
+    user.Press(VK_TAB);
+    EXPECT_TRUE(user.IsEnabled(IDC_REMOVE_CUSTOM_FORMAT));
+    user.Type(IDC_CUSTOM_FORMAT, longFormat);
+    EXPECT_EQ(user.Text(IDC_NUMBER_SAMPLE), L"SdtFormat Failed!!");
+    user.Press(VK_RETURN);
+  });
+  EXPECT_EQ(theApp.GetProfileInt(L"NumberFormat\\Custom", L"Nb of Custom Formats", 0), 2u);
+  EXPECT_EQ(theApp.GetProfileString(L"NumberFormat\\Custom", L"0"), L"#,##0.0 kg");
+  Open([&](User& user) {
+    EXPECT_EQ(UsersEntries(user), (Texts{L"#,##0.0 kg", longFormat}));
+    EXPECT_EQ(user.SelectedText(IDC_CUSTOM_FORMATS), longFormat);
+  });
+}
+
+TEST_F(CustomFormats, RemovingClosesTheGapAndMovesOn) {
+  SaveCustomFormats(std::vector<CString>{L"0 a", L"0 b"});
+  Store(L"0 a");
+  Open([&](User& user) {
+    user.Click(IDC_REMOVE_CUSTOM_FORMAT);
+    EXPECT_EQ(LoadCustomFormats(), std::vector<CString>{L"0 b"});
+    EXPECT_EQ(user.Text(IDC_NUMBER_SAMPLE), L"12345 b");
+    user.Click(IDC_REMOVE_CUSTOM_FORMAT);
+    EXPECT_TRUE(LoadCustomFormats().empty());
+    EXPECT_STREQ(Stored().customFormat, L"0.00E+000");
+    EXPECT_FALSE(user.IsEnabled(IDC_REMOVE_CUSTOM_FORMAT));
+    EXPECT_EQ(GetFocus(), user.Control(IDC_CUSTOM_FORMATS));
+  });
+}
+
+TEST_F(CustomFormats, AChartsOwnFormatIsAdoptedAndKeepsItsCase) {
+  for (const wchar_t* text : {L"0 m", L"0 M"}) {
+    Store(text);
+    Open([&](User& user) {
+      EXPECT_EQ(UsersEntries(user), Texts{L"0 m"});
+      EXPECT_EQ(user.Selection(IDC_CUSTOM_FORMATS), static_cast<int>(kBuiltInCount));
+    });
+    EXPECT_STREQ(Stored().customFormat, text);
+  }
+}
+
+TEST_F(CustomFormats, QuotedSymbolsBecomeTheViewingLocales) {
+  const test::ScopedLocale german(L"de-DE");
+  EXPECT_STREQ(CustomFormatForViewingLocale(L"'$'0'/'0':'0 $"), L"€0.0':'0 $");
+}
+
+}  // namespace

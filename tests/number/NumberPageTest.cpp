@@ -1,0 +1,170 @@
+#include "number/NumberPageTest.h"
+
+#include "format/number/Currencies.h"
+#include "support/Windows.h"
+
+namespace {
+
+using test::User;
+
+TEST_F(NumberPageTest, EveryCategoryChangesTheChartAtOnceAndIsFoundAgain) {
+  const struct {
+    const wchar_t* category;
+    NumberFormatKind kind;
+    const wchar_t* sample;
+  } cases[] = {
+      {L"Number", NUMFMT_NUMBER, L"12345.00"},      {L"Currency", NUMFMT_CURRENCY, L"$12,345.00"},
+      {L"Date", NUMFMT_DATE, L"02/07/2002"},        {L"Time", NUMFMT_TIME, L"12:14"},
+      {L"Percent", NUMFMT_PERCENT, L"1234500.00%"}, {L"Scientific", NUMFMT_SCIENTIFIC, L"1.23e+04"},
+      {L"Fraction", NUMFMT_FRACTION, L"123 4/9"},   {L"Special", NUMFMT_ZIP, L"12345"},
+      {L"Custom", NUMFMT_CUSTOM, L"12345"},         {L"General", NUMFMT_GENERAL, L"12345"},
+  };
+  std::wstring previous = L"General";
+  for (const auto& row : cases) {
+    Open([&](User& user) {
+      EXPECT_EQ(user.SelectedText(IDC_NUMBER_CATEGORY), previous);
+      m_previews = 0;
+      user.Pick(IDC_NUMBER_CATEGORY, row.category);
+      EXPECT_EQ(Stored().kind, row.kind);
+      EXPECT_EQ(user.Text(IDC_NUMBER_SAMPLE), row.sample);
+      EXPECT_GT(m_previews, 0);
+      user.Inspect("number-" + test::Narrow(row.category));
+    });
+    previous = row.category;
+  }
+}
+
+TEST_F(NumberPageTest, TheGroupAxisHasAHelpTopicOfItsOwn) {
+  Open([](User&) {});
+  EXPECT_EQ(m_helpId, static_cast<int>(kHostsHelpId));
+  m_axis = AxisKind::Group;
+  Open([](User&) {});
+  EXPECT_EQ(m_helpId, HID_GROUP_AXIS_NUMBERS);
+}
+
+TEST_F(NumberPageTest, NumberKeepsItsAbbreviationUntilAnotherCategoryIsChosen) {
+  const test::ScopedLocale german(L"de-DE");
+  Open([&](User& user) {
+    user.Pick(IDC_NUMBER_CATEGORY, L"Number");
+    EXPECT_EQ(user.Text(IDC_THOUSAND_SEPARATOR), L"Use Thousand Separator (.)");
+    user.Tick(IDC_THOUSAND_SEPARATOR);
+    user.Type(IDC_DECIMAL_PLACES, L"1");
+    EXPECT_EQ(user.Text(IDC_NUMBER_SAMPLE), L"12.345,0");
+    user.Pick(IDC_ABBREVIATION, L"Thousands");
+  });
+  Open([&](User& user) {
+    EXPECT_EQ(user.Text(IDC_NUMBER_SAMPLE), L"12,3K");
+    EXPECT_EQ(user.SelectedText(IDC_ABBREVIATION), L"Thousands");
+    EXPECT_TRUE(user.IsTicked(IDC_THOUSAND_SEPARATOR));
+    user.Focus(IDC_DECIMAL_PLACES);
+    user.Press(VK_UP);
+    EXPECT_EQ(Stored().decimals, 2);
+    user.Pick(IDC_NUMBER_CATEGORY, L"General");
+    EXPECT_EQ(Stored().abbreviationDivisor, 0);
+    EXPECT_STREQ(Stored().abbreviationSuffix, L"");
+  });
+}
+
+TEST_F(NumberPageTest, ACurrencyBringsItsConventionsAndIsFoundAgain) {
+  const struct {
+    const wchar_t *viewing, *entry, *sample;
+    int locale;
+  } cases[] = {
+      {L"en-US", L"£ English (United Kingdom)", L"£12,345.00", 0x0809},
+      {L"en-US", L"¥ Japanese", L"¥12,345", 0x0011},
+      {L"en-US", L"USD", L"USD 12,345.00", NUMFMT_NEUTRAL_LOCALE},
+      {L"de-DE", L"€", L"12.345,00 €", NUMFMT_NEUTRAL_LOCALE},
+      {L"it-IT", L"€ Preferred Viewing Locale", L"12.345,00 €", LANG_USER_DEFAULT},
+  };
+  for (const auto& row : cases) {
+    const test::ScopedLocale viewing(row.viewing);
+    Open([&](User& user) {
+      user.Pick(IDC_NUMBER_CATEGORY, L"Currency");
+      user.Pick(IDC_CURRENCY, row.entry);
+      EXPECT_EQ(user.Text(IDC_DECIMAL_PLACES), std::to_wstring(Stored().currencyDecimals));
+    });
+    Open([&](User& user) {
+      EXPECT_EQ(user.SelectedText(IDC_CURRENCY), row.entry);
+      EXPECT_EQ(user.Text(IDC_NUMBER_SAMPLE), row.sample);
+    });
+    EXPECT_EQ(Stored().currencyLocale, row.locale);
+  }
+}
+
+TEST_F(NumberPageTest, EveryCurrencyEntryHasASymbolAndNamesItself) {
+  const std::vector<CString> names = CurrencyNames();
+  ASSERT_EQ(names.size(), 283u);
+  for (int entry = 0; entry < std::ssize(names); ++entry) {
+    NumberFormat format{};
+    SetCurrency(format, entry, false);
+    EXPECT_STRNE(format.currencySymbol, L"") << names[entry].GetString();
+    EXPECT_EQ(CurrencyOf(format), entry);
+  }
+}
+
+TEST_F(NumberPageTest, TheStyleOfNegativeAmountsOutlastsReopening) {
+  // An ISO code takes the neutral locale's form, which has parentheses on every system.
+  Open([](User& user) {
+    user.Pick(IDC_NUMBER_CATEGORY, L"Currency");
+    user.Pick(IDC_CURRENCY, L"USD");
+  });
+  const std::pair<const wchar_t*, const wchar_t*> styles[] = {
+      {L"USD -12,345.10", L""}, {L"USD -12,345.10", L"RED"}, {L"(USD 12,345.10)", L""}, {L"(USD 12,345.10)", L"RED"}};
+  for (const int style : {3, 0, 1, 2}) {
+    Open([&](User& user) {
+      user.Pick(IDC_NEGATIVE_STYLE, style);
+      EXPECT_EQ(SendMessageW(user.Control(IDC_NEGATIVE_STYLE), LB_GETTOPINDEX, 0, 0), 0);
+    });
+    Open([&](User& user) { EXPECT_EQ(user.Selection(IDC_NEGATIVE_STYLE), style); });
+    EXPECT_STREQ(FormatSample(NegativeSampleValue(2), Stored()), styles[style].first);
+    EXPECT_STREQ(Stored().negativeColor, styles[style].second);
+  }
+  Open([](User& user) {
+    const test::Picture before = user.Look(IDC_NEGATIVE_STYLE);
+    user.Type(IDC_DECIMAL_PLACES, L"3");
+    EXPECT_FALSE(user.Look(IDC_NEGATIVE_STYLE) == before);
+  });
+}
+
+TEST_F(NumberPageTest, DatesFollowTheViewingLocale) {
+  const std::array<const wchar_t*, 4> cases[] = {{L"en-US", L"02/07/2002", L"February-02", L"2/7/02 12:14"},
+                                                 {L"de-DE", L"07.02.2002", L"Februar-02", L"7.2.02 12:14"},
+                                                 {L"it-IT", L"07/02/2002", L"febbraio-02", L"7/2/02 12:14"},
+                                                 {L"ja-JP", L"2002/02/07", L"02-2月", L"02/2/7 12:14"}};
+  for (const auto& row : cases) {
+    const test::ScopedLocale viewing(row[0]);
+    Open([&](User& user) {
+      user.Pick(IDC_NUMBER_CATEGORY, L"Date");
+      const Texts dates = user.Items(IDC_NUMBER_TYPES);
+      EXPECT_EQ((Texts{dates.at(0), dates.at(5), dates.at(8)}), Texts(row.begin() + 1, row.end()));
+    });
+  }
+}
+
+TEST_F(NumberPageTest, AListReopensOnTheStoredType) {
+  const test::ScopedLocale german(L"de-DE");
+  const struct {
+    const wchar_t* category;
+    int entry;
+    const wchar_t* sample;
+  } cases[] = {
+      {L"Date", 2, L"7.2.02"},        {L"Date", 8, L"7.2.02 12:14"},   {L"Time", 2, L"12:14:24"},
+      {L"Fraction", 5, L"123 4/8"},   {L"Fraction", 7, L"123 45/100"}, {L"Fraction", 1, L"123 9/20"},
+      {L"Special", 1, L"00001-2345"}, {L"Special", 2, L"001-2345"},    {L"Special", 3, L"000-01-2345"},
+  };
+  for (const auto& row : cases) {
+    Open([&](User& user) {
+      if (user.SelectedText(IDC_NUMBER_CATEGORY) != row.category) {
+        user.Pick(IDC_NUMBER_CATEGORY, row.category);
+        EXPECT_EQ(user.Selection(IDC_NUMBER_TYPES), 0);
+      }
+      user.Pick(IDC_NUMBER_TYPES, row.entry);
+    });
+    Open([&](User& user) {
+      EXPECT_EQ(user.Selection(IDC_NUMBER_TYPES), row.entry);
+      EXPECT_EQ(user.Text(IDC_NUMBER_SAMPLE), row.sample);
+    });
+  }
+}
+
+}  // namespace
