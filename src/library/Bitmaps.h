@@ -11,14 +11,14 @@ struct GlobalFreer {
   void operator()(HGLOBAL memory) const { GlobalFree(memory); }
 };
 
-// A packed device-independent bitmap (header, colour table, bits) in fixed global memory.
+/// A packed device-independent bitmap (header, colour table, bits) in fixed global memory.
 using GlobalDib = std::unique_ptr<BITMAPINFOHEADER, GlobalFreer>;
 
-// Null for BI_BITFIELDS or on failure. Without a palette the default one is used.
+/// Null for BI_BITFIELDS or on failure. Without a palette the default one is used.
 GlobalDib BitmapToDIB(HBITMAP bitmap, DWORD compression, HPALETTE palette);
 BOOL WriteDIBFile(LPCWSTR path, const GlobalDib& dib);
 BOOL SaveBitmapFile(LPCWSTR path, HBITMAP bitmap);
 
-// A bitmap resource with its black, dark grey and light grey turned into the system's button colours or, for a
-// monochrome mask, into black, white and white. Null when the resource is missing.
+/// A bitmap resource with its black, dark grey and light grey turned into the system's button colours or, for a
+/// monochrome mask, into black, white and white. Null when the resource is missing.
 CBitmap LoadSysColorBitmap(LPCWSTR name, BOOL monochrome);

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-// The products that have an online help of their own.
+/// The products that have an online help of their own.
 enum HelpProduct : int {
   HELP_PRODUCT_MAIN = 0,
   HELP_PRODUCT_VIEWER = 1,
@@ -17,8 +17,8 @@ enum HelpProduct : int {
   HELP_PRODUCT_COUNT
 };
 
-// Opens the page of the online help that belongs to a help id. The addresses and topics come from the resource
-// IDR_ONLINE_HELP. Each request calls SetProduct, Init and ShowHelp, in this order.
+/// Opens the page of the online help that belongs to a help id. The addresses and topics come from the resource
+/// IDR_ONLINE_HELP. Each request calls SetProduct, Init and ShowHelp, in this order.
 class CHelpManager {
  public:
   enum LookupResult : int { kTopicFound = 0, kNoTopic = 1 };
@@ -26,17 +26,17 @@ class CHelpManager {
   void SetProduct(int product) { m_product = product; }
   int GetProduct() const { return m_product; }
 
-  // Loads what the product needs, and reads the version and the additional parameters afresh from the registry.
+  /// Loads what the product needs, and reads the version and the additional parameters afresh from the registry.
   void Init();
-  // Hands the page's address to the browser, or tells the user that there is no help.
+  /// Hands the page's address to the browser, or tells the user that there is no help.
   void ShowHelp(UINT helpId);
 
-  // The page's address; nothing when there is no topic, or when the result is no web address.
+  /// The page's address; nothing when there is no topic, or when the result is no web address.
   std::optional<std::wstring> GetAddress(UINT helpId);
   LookupResult LookupTopic(UINT helpId, std::wstring& topic);
   std::wstring GetLocaleSuffix(LANGID language) const;
   std::wstring GetBaseUrl() const;
-  // Empty when the source does not hold what is to be replaced.
+  /// Empty when the source does not hold what is to be replaced.
   static std::wstring ReplaceFirst(std::wstring source, std::wstring_view what, std::wstring_view with);
 
  private:

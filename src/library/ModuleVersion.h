@@ -6,14 +6,14 @@
 
 #include "mfc/String.h"
 
-// The version resource of a loaded module. Without one, the fixed information is zero and every value is empty.
+/// The version resource of a loaded module. Without one, the fixed information is zero and every value is empty.
 class CModuleVersion : public VS_FIXEDFILEINFO {
  public:
-  // A name that is not loaded stands for the process's own program.
+  /// A name that is not loaded stands for the process's own program.
   explicit CModuleVersion(LPCWSTR moduleName);
   virtual ~CModuleVersion() = default;
 
-  // A text such as "FileVersion", in the product's language.
+  /// A text such as "FileVersion", in the product's language.
   CString GetValue(LPCWSTR name) const;
 
  private:
@@ -26,5 +26,5 @@ class CModuleVersion : public VS_FIXEDFILEINFO {
   WORD m_codePage = kUnicodeCodePage;
 };
 
-// The full path of a module's file; of the process's program for null.
+/// The full path of a module's file; of the process's program for null.
 CString GetModulePath(HMODULE module);

@@ -8,14 +8,14 @@
 #include "mfc/Object.h"
 #include "mfc/String.h"
 
-// Holds at most one open registry key, and reads and writes its values. Keys are opened with full access. A call that
-// fails answers FALSE, leaves its out value alone and records why.
+/// Holds at most one open registry key, and reads and writes its values. Keys are opened with full access. A call that
+/// fails answers FALSE, leaves its out value alone and records why.
 class CRegistry : public CObject {
  public:
-  // What GetLastType answers after a value was read or written as an archive.
+  /// What GetLastType answers after a value was read or written as an archive.
   enum ArchiveKind : DWORD { kRect = 1, kPoint = 2, kObject = 3 };
 
-  // The root, which stays the caller's, is the current key until another is opened.
+  /// The root, which stays the caller's, is the current key until another is opened.
   explicit CRegistry(HKEY root) : m_key(root) {}
 
   BOOL Open(HKEY root, LPCWSTR path);
@@ -28,13 +28,13 @@ class CRegistry : public CObject {
   BOOL VerifySubKey(LPCWSTR path) { return VerifyKey(m_key, path); }
   BOOL VerifyValue(LPCWSTR name);
 
-  // These two take a value of any type.
+  /// These two take a value of any type.
   BOOL ReadInt(LPCWSTR name, int* value);
   BOOL ReadString(LPCWSTR name, CString& value);
   BOOL WriteInt(LPCWSTR name, int value);
   BOOL WriteString(LPCWSTR name, LPCWSTR value);
 
-  // The rest are archives, stored as REG_BINARY.
+  /// The rest are archives, stored as REG_BINARY.
   BOOL ReadPoint(LPCWSTR name, POINT* point);
   BOOL ReadRect(LPCWSTR name, RECT* rect);
   BOOL ReadByteArray(LPCWSTR name, CByteArray& array) { return ReadObject(name, array); }
@@ -57,7 +57,7 @@ class CRegistry : public CObject {
   const CString& GetKeyPath() const { return m_keyPath; }
 
  private:
-  // A point or a rectangle as it is stored.
+  /// A point or a rectangle as it is stored.
   using Coordinates = std::array<LONG, 5>;
 
   BOOL Record(LSTATUS status);

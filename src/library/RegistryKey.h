@@ -9,5 +9,5 @@ struct RegistryKeyCloser {
   void operator()(HKEY key) const { RegCloseKey(key); }
 };
 
-// An open registry key that closes itself.
+/// An open registry key that closes itself.
 using RegistryKey = std::unique_ptr<std::remove_pointer_t<HKEY>, RegistryKeyCloser>;

@@ -6,29 +6,29 @@
 #include "mfc/String.h"
 #include "mfc/WinApp.h"
 
-// The library's application object: its process-wide settings, and a profile that lives under the host's registry key.
+/// The library's application object: its process-wide settings, and a profile that lives under the host's registry key.
 class CTolvaDialogsDLL final : public CWinApp {
  public:
-  // Switches to the resource library of the product locale, when there is one.
+  /// Switches to the resource library of the product locale, when there is one.
   BOOL InitInstance() override;
   int ExitInstance() override;
 
-  // A section is the key named by the host's key path followed directly by the section's name. A value that is missing
-  // reads as the default; one that cannot be read, as 0 or as an empty text.
+  /// A section is the key named by the host's key path followed directly by the section's name. A value that is missing
+  /// reads as the default; one that cannot be read, as 0 or as an empty text.
   UINT GetProfileInt(LPCWSTR section, LPCWSTR entry, int defaultValue) override;
   CString GetProfileString(LPCWSTR section, LPCWSTR entry, LPCWSTR defaultValue = nullptr) override;
   BOOL WriteProfileInt(LPCWSTR section, LPCWSTR entry, int value) override;
   BOOL WriteProfileString(LPCWSTR section, LPCWSTR entry, LPCWSTR value) override;
 
   BOOL SetRegistryRoot(HKEY root, const CString& keyPath);
-  // FALSE when there is no such folder; it is kept all the same.
+  /// FALSE when there is no such folder; it is kept all the same.
   BOOL SetDataFolder(const CString& folder);
   CString GetDataFolder() const { return m_dataFolder; }
 
   void SetInitialized() { m_initialized = true; }
   bool IsInitialized() const { return m_initialized; }
 
-  // Whether Apply erases the background of the host's window.
+  /// Whether Apply erases the background of the host's window.
   void SetRedrawMode(BOOL erase) { m_redrawMode = erase; }
   BOOL GetRedrawMode() const { return m_redrawMode; }
 
@@ -55,9 +55,9 @@ class CTolvaDialogsDLL final : public CWinApp {
 
 extern CTolvaDialogsDLL theApp;
 
-// Loads "<module>_res_xx.dll", or else the like-named library of the product language; null when there is neither.
+/// Loads "<module>_res_xx.dll", or else the like-named library of the product language; null when there is neither.
 HMODULE LoadLocaleResourceModule(HINSTANCE module);
 
-// For a host's message loop: lets the library's windows see a message first, and lets the library tidy up when idle.
+/// For a host's message loop: lets the library's windows see a message first, and lets the library tidy up when idle.
 BOOL FilterLibraryMessage(MSG* message);
 void RunLibraryIdle();
