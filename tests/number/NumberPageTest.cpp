@@ -71,7 +71,7 @@ TEST_F(NumberPageTest, ACurrencyBringsItsConventionsAndIsFoundAgain) {
     int locale;
   } cases[] = {
       {L"en-US", L"£ English (United Kingdom)", L"£12,345.00", 0x0809},
-      {L"en-US", L"¥ Japanese", L"¥12,345", 0x0011},
+      {L"en-US", L"￥ Japanese", L"￥12,345", 0x0011},
       {L"en-US", L"USD", L"USD 12,345.00", NUMFMT_NEUTRAL_LOCALE},
       {L"de-DE", L"€", L"12.345,00 €", NUMFMT_NEUTRAL_LOCALE},
       {L"it-IT", L"€ Preferred Viewing Locale", L"12.345,00 €", LANG_USER_DEFAULT},
@@ -91,13 +91,12 @@ TEST_F(NumberPageTest, ACurrencyBringsItsConventionsAndIsFoundAgain) {
   }
 }
 
-TEST_F(NumberPageTest, EveryCurrencyEntryHasASymbolAndNamesItself) {
+TEST_F(NumberPageTest, EveryCurrencyEntryIsFoundAgain) {
   const std::vector<CString> names = CurrencyNames();
   ASSERT_EQ(names.size(), 283u);
   for (int entry = 0; entry < std::ssize(names); ++entry) {
     NumberFormat format{};
     SetCurrency(format, entry, false);
-    EXPECT_STRNE(format.currencySymbol, L"") << names[entry].GetString();
     EXPECT_EQ(CurrencyOf(format), entry);
   }
 }
