@@ -1,6 +1,4 @@
 // CGraph: what data labels show, and their texts.
-#include <qmlocale/qmlocale.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -8,6 +6,7 @@
 #include "engine/Graph.h"
 #include "engine/IsOneOf.h"
 #include "engine/TextLines.h"
+#include "library/LocaleInfo.h"
 
 namespace {
 
@@ -31,9 +30,8 @@ int DecimalsOf(const NumberFormat& format) {
 }
 
 CString ListSeparator() {
-  constexpr int kCapacity = 16;
-  wchar_t separator[kCapacity] = {};
-  return GetLocaleInfoW(GetPreferredViewingLocale(), LOCALE_SLIST, separator, kCapacity) ? separator : L",";
+  const CString separator = GetLocaleText(LOCALE_SLIST);
+  return separator.IsEmpty() ? CString(L",") : separator;
 }
 
 }  // namespace

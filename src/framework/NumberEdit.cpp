@@ -1,12 +1,11 @@
 #include "framework/NumberEdit.h"
 
-#include <qmlocale/qmlocale.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cwctype>
 
 #include "framework/BaseDialog.h"
+#include "library/LocaleInfo.h"
 #include "mfc/ScopedValue.h"
 #include "resources/framework/NumberEditIds.h"
 
@@ -23,11 +22,6 @@ constexpr double kLargestZero = 1e-308;
 
 /// The message box takes the focus from whichever box has it by then, and that one must not answer with another.
 bool g_refusingEntry = false;
-
-CString Separator(LCTYPE kind) {
-  wchar_t separator[5] = L"";
-  return GetLocaleInfoW(GetPreferredViewingLocale(), kind, separator, std::size(separator)) ? separator : L"";
-}
 
 int RoundToInt(double value) {
   return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(std::floor(value + 0.5), INT_MIN, INT_MAX));
@@ -47,7 +41,7 @@ CString FormatReal(double value) {
 }  // namespace
 
 CNumberEdit::CNumberEdit()
-    : m_thousandSeparator(Separator(LOCALE_STHOUSAND)), m_decimalSeparator(Separator(LOCALE_SDECIMAL)) {}
+    : m_thousandSeparator(GetLocaleText(LOCALE_STHOUSAND)), m_decimalSeparator(GetLocaleText(LOCALE_SDECIMAL)) {}
 
 const MessageMap& CNumberEdit::GetMessageMap() const {
   static const MessageMap map{CEdit::GetMessageMap(),

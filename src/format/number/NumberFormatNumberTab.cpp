@@ -96,6 +96,7 @@ void CNumberFormatNumberTab::InitNumber(NumberFormat& format) {
 
 void CNumberFormatNumberTab::InitCurrency(NumberFormat& format) {
   for (const CString& name : CurrencyNames()) m_currencies.AddString(name);
+  m_currencies.SetDroppedWidth(GetClientRect().Width());
   const int currency = CurrencyOf(format);
   m_currencies.SetCurSel(currency);
 
