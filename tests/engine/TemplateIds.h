@@ -1,0 +1,5 @@
+#pragma once
+
+#define IDR_PIE_TEMPLATE     60001
+#define IDR_DAMAGED_TEMPLATE 60002
+#define IDR_MISSING_TEMPLATE 60003
