@@ -1,0 +1,31 @@
+// The exports that tell a host what kind of element is selected.
+#include <tolva/dialogs.h>
+
+#include <new>
+
+#include "engine/Sellist.h"
+
+namespace {
+
+/// Answers None when there is no selection to ask.
+template <typename Code>
+Code Classify(TvGraph** graphVar, TvSelList** listVar, Code (CSelList::*question)() const) {
+  if (!graphVar || !listVar) return Code::None;
+  try {
+    CSelList selection(listVar);
+    selection.SetGraphPtr(*graphVar);
+    return (selection.*question)();
+  } catch (const std::bad_alloc&) {
+    return Code::None;
+  }
+}
+
+}  // namespace
+
+void GetTolvaSelectedAxis(TvGraph** graphVar, TvSelList** listVar, int* axis) {
+  *axis = static_cast<int>(Classify(graphVar, listVar, &CSelList::GetSelectedAxis));
+}
+
+void GetTolvaSelectedFormattingItem(TvGraph** graphVar, TvSelList** listVar, int* item) {
+  *item = static_cast<int>(Classify(graphVar, listVar, &CSelList::GetFormattingItem));
+}
