@@ -1,0 +1,34 @@
+#pragma once
+
+#include <torvane/selection.h>
+
+#include "demo/SampleCharts.h"
+
+namespace demo {
+
+/// The three engine objects that a host keeps for one chart. The dialogs are given the addresses of `graph` and
+/// `selection`, and may put a new graph in place of the old one.
+class Chart {
+ public:
+  explicit Chart(const SampleChart& sample);
+  ~Chart();
+  Chart(const Chart&) = delete;
+  Chart& operator=(const Chart&) = delete;
+
+  void Load(const SampleChart& sample);
+  /// Draws the chart and the handles of its selection.
+  void Draw(HDC dc, const RECT& area);
+  /// Selects the element at a point of the last drawing together with its like; a second click selects it alone.
+  void Click(POINT point, bool extend);
+  /// Selects the first element of a kind together with its like.
+  void Select(short object);
+
+  TvGraph* graph;
+  TvSelList* selection;
+  TvDrawEnv* env;
+
+ private:
+  void AddWithItsLike(const DetNodeRef& node);
+};
+
+}  // namespace demo
