@@ -75,6 +75,10 @@ TOLVA_API void GetTolvaSelectedFormattingItem(TvGraph** graphVar, TvSelList** li
  *   caption   in the thread's ANSI code page; NULL or empty keeps the dialog's own.
  * ---- */
 
+/* Edits the title, subtitle, footnote and axis titles. */
+TOLVA_API int PromptTitleDialog(HWND parent, HWND view, TvGraph** graphVar, TvDrawEnv* env, int* applied,
+                                const char* caption);
+
 #ifdef __cplusplus
 }
 #endif

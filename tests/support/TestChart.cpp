@@ -1,0 +1,40 @@
+#include "support/TestChart.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include "demo/Canvas.h"
+#include "support/Windows.h"
+
+namespace test {
+namespace {
+
+const demo::SampleChart& Sample(std::wstring_view name) {
+  const demo::SampleChart* sample = demo::FindSampleChart(name);
+  if (!sample) throw std::invalid_argument("no sample chart is called " + Narrow(name));
+  return *sample;
+}
+
+}  // namespace
+
+TestChart::TestChart(std::wstring_view sample) : Chart(Sample(sample)) { Draw(); }
+
+void TestChart::Load(std::wstring_view sample) {
+  Chart::Load(Sample(sample));
+  Draw();
+}
+
+void TestChart::Draw() {
+  const demo::Canvas canvas(400, 300);
+  Chart::Draw(canvas.Dc(), canvas.Area());
+}
+
+std::string TestChart::Bytes() const {
+  const std::unique_ptr<TvRamFile, decltype(&FreeRamFile)> file(AllocRamFile(0), FreeRamFile);
+  if (Save_TIFFGraph(graph, TV_PARTS_CHART, TRUE, 0, GetRamFileName(file.get())) != TV_OK) {
+    throw std::runtime_error("the chart cannot be saved");
+  }
+  return {static_cast<const char*>(GetRamFileBuffer(file.get())), static_cast<std::size_t>(file->length)};
+}
+
+}  // namespace test
