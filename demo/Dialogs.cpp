@@ -11,6 +11,8 @@ namespace {
 // In the order of the menu.
 const std::initializer_list<Dialog> kDialogs = {
     // Chart type and titles
+    {L"titles", L"T&itles...", L"column", OBJ_NONE,
+     [](Host& host) { return PromptTitleDialog(host.window, nullptr, &host.graph, host.env, &host.applied, nullptr); }},
 
     // Options
 

@@ -48,13 +48,15 @@ use_prefix() {
 
 # Makes the prefix on first use. With no window manager, only a virtual desktop gives dialogs a caption and a keyboard.
 make_prefix() {
-  [[ -e $WINEPREFIX/ready ]] && return
-  mkdir -p "$WINEPREFIX"
+  [[ -e $WINEPREFIX/complete ]] && return
+  # Debian's Wine does not find its own fonts, among them the one that caption buttons are drawn with.
+  mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+  [[ ! -d /usr/share/wine/fonts ]] || cp /usr/share/wine/fonts/{marlett,tahoma,tahomabd}.ttf "$WINEPREFIX/drive_c/windows/Fonts"
   wineboot --init >/dev/null 2>&1
   wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null
   wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$screen_size" /f >/dev/null
   wineserver -w
-  touch "$WINEPREFIX/ready"
+  touch "$WINEPREFIX/complete"
 }
 
 # Gives the rest of the script a display and the prefix $1, and ends both with it.

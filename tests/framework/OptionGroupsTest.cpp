@@ -8,10 +8,12 @@ using OptionGroups = test::SamplePageTest;
 
 TEST_F(OptionGroups, EveryTypeHasItsFamily) {
   const std::pair<ChartType, ChartFamily> cases[] = {
-      {{2, 8}, ChartFamily::Column},     {{0, 5}, ChartFamily::Column},         {{0, 10}, ChartFamily::Area},
-      {{0, 11}, ChartFamily::Line},      {{0, 13}, ChartFamily::Surface},       {{0, 16}, ChartFamily::Scatter3D},
-      {{1, 12}, ChartFamily::Area},      {{4, 5}, ChartFamily::Pie},            {{5, 21}, ChartFamily::Stock},
-      {{5, 25}, ChartFamily::Waterfall}, {{5, 14}, ChartFamily::HorizontalBar}, {{5, 18}, ChartFamily::Bubble},
+      {{2, 8}, ChartFamily::Column},         {{0, 5}, ChartFamily::Column},
+      {{0, 10}, ChartFamily::Area},          {{0, 11}, ChartFamily::Line},
+      {{0, 13}, ChartFamily::Surface},       {{0, 16}, ChartFamily::Scatter3D},
+      {{1, 12}, ChartFamily::Area},          {{4, 5}, ChartFamily::Pie},
+      {{5, 21}, ChartFamily::Stock},         {{5, 25}, ChartFamily::Waterfall},
+      {{5, 14}, ChartFamily::HorizontalBar}, {{5, 18}, ChartFamily::Bubble},
   };
   CGraph graph(&m_chart.graph);
   for (const auto& [type, family] : cases) {
@@ -85,7 +87,8 @@ TEST_F(OptionGroups, TheShapesFollowTheChartInto3D) {
         page.InitShapeCombo(IDC_SHAPE);
       },
       [&](User& user) {
-        EXPECT_EQ(user.Items(IDC_SHAPE), (std::vector<std::wstring>{L"Rectangle", L"Beveled Box", L"Reverse Beveled Box"}));
+        EXPECT_EQ(user.Items(IDC_SHAPE),
+                  (std::vector<std::wstring>{L"Rectangle", L"Beveled Box", L"Reverse Beveled Box"}));
         user.Tick(IDC_USE_DEPTH);
         EXPECT_FALSE(user.IsEnabled(IDC_SHAPE));
         user.Click(IDC_LAYOUT_3D);
@@ -129,19 +132,15 @@ TEST_F(OptionGroups, ASeriesIsShownAsAnyOtherKindAndReadsBack) {
     page.InitComboStrings(IDD_SERIES_BAR_GENERAL);
     page.InitShowSeriesAsCombo(IDC_SHOW_SERIES_AS);
   };
-  const struct {
-    const wchar_t* chart;
-    short object;
-    std::wstring native;
-  } cases[] = {{L"column", OBJ_SERIES_RISER, L"Riser"},
-               {L"line", OBJ_SERIES_LINE, L"Line"},
-               {L"area", OBJ_SERIES_AREA, L"Area"},
-               {L"3d-bar", OBJ_3D_RISER, L"Riser"}};
-  for (const auto& [chart, object, native] : cases) {
+  const auto selectSecondSeries = [&] { Select_SelectAllSeriesRelatedObjects(m_chart.graph, m_chart.selection, 0, 1); };
+  const std::pair<const wchar_t*, std::wstring> cases[] = {
+      {L"column", L"Riser"}, {L"line", L"Line"}, {L"area", L"Area"}, {L"3d-bar", L"Riser"}};
+  for (const auto& [chart, native] : cases) {
     for (const std::wstring kind : {L"Riser", L"Line", L"Area"}) {
       m_chart.Load(chart);
-      m_chart.Select(object);
+      selectSecondSeries();
       Open(arm, [&](User& user) { user.Pick(IDC_SHOW_SERIES_AS, kind); });
+      selectSecondSeries();
       Open(arm, [&](User& user) {
         EXPECT_EQ(user.SelectedText(IDC_SHOW_SERIES_AS), kind == native ? L"Default for chart type" : kind) << chart;
       });

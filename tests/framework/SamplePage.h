@@ -31,7 +31,8 @@ class SamplePage final : public CBasePageTab {
 
 class SamplePageTest : public PageTest {
  protected:
-  void Open(const SamplePage::Arm& arm, const Story& story = [](User&) {}) {
+  void Open(
+      const SamplePage::Arm& arm, const Story& story = [](User&) {}) {
     OpenPage([&](auto... context) { return std::make_unique<SamplePage>(context..., arm); }, story);
   }
 };

@@ -59,7 +59,9 @@ class PageTest : public LibraryTest {
   class Frame final : public CTabbedDialog {
    public:
     Frame(PageTest& test, const Factory& make, CWnd* parent, CGraph* graph, CSelList* selection, CDrawEnv* env)
-        : CTabbedDialog(IDD_PAGE_FRAME, {190, 20}, parent, nullptr, graph, selection, env), m_test(test), m_make(make) {}
+        : CTabbedDialog(IDD_PAGE_FRAME, {190, 20}, parent, nullptr, graph, selection, env),
+          m_test(test),
+          m_make(make) {}
 
    private:
     BOOL OnInitDialog() override {

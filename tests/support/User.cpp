@@ -133,7 +133,10 @@ void User::Mouse(HWND window, UINT message, POINT point, WPARAM keys) {
   // Moved first, because some controls ask where the cursor was when their message was posted.
   Do([cursor] { SetCursorPos(cursor.x, cursor.y); });
   HoldKey(VK_LBUTTON, keys & MK_LBUTTON);
-  Do([=] { PostMessageW(window, message, keys, MAKELPARAM(point.x, point.y)); });
+  Do([=] {
+    SetCursorPos(cursor.x, cursor.y);  // again, in case the display reported an earlier move late
+    PostMessageW(window, message, keys, MAKELPARAM(point.x, point.y));
+  });
 }
 
 void User::ClickAt(HWND window, POINT point, UINT modifier) {

@@ -21,9 +21,9 @@
     UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS, x, y, 10, 12
 
 #define SLIDER(id, x, y, width) \
-  CONTROL "", id, "msctls_trackbar32", TBS_BOTH | TBS_NOTICKS | WS_GROUP | WS_TABSTOP, x, y, width, 13
+  CONTROL "", id, "msctls_trackbar32", TBS_BOTH | TBS_NOTICKS | WS_GROUP | WS_TABSTOP, x, (y) - 1, width, 15
 
-// A label, a slider, an edit and a spin button in one row, 13 high and `width` wide in all.
+// A label, a slider, an edit and a spin button in one row, 15 high and `width` wide in all.
 #define SLIDER_ROW(text, label, slider, edit, spin, x, y, labelWidth, width) \
   LTEXT text, label, x, (y) + 2, labelWidth, 8 \
   SLIDER(slider, (x) + (labelWidth), y, (width) - (labelWidth) - 34) \
