@@ -57,7 +57,9 @@ void Chart::Click(POINT point, bool extend) {
 void Chart::Select(short object) {
   Select_ClearList(selection);
   DetNodeRef node{};
-  if (GetDetNode(graph, object, TV_ALL, TV_ALL, 0, &node)) AddWithItsLike(node);
+  if (GetDetNode(graph, object, 0, TV_ALL, 0, &node) || GetDetNode(graph, object, TV_ALL, TV_ALL, 0, &node)) {
+    AddWithItsLike(node);
+  }
 }
 
 void Chart::AddWithItsLike(const DetNodeRef& node) {

@@ -20,7 +20,7 @@ class Chart {
   void Draw(HDC dc, const RECT& area);
   /// Selects the element at a point of the last drawing together with its like; a second click selects it alone.
   void Click(POINT point, bool extend);
-  /// Selects the first element of a kind together with its like.
+  /// Selects an element of a kind, of the first series if it has one, together with its like.
   void Select(short object);
 
   TvGraph* graph;

@@ -43,11 +43,20 @@ Path LineEnds(const Shapes& lines) {
   return ends;
 }
 
+double AreaOf(const Shape* face) {
+  double doubled = 0;
+  Point from = face->points.back();
+  for (const Point to : face->points) {
+    doubled += from.x * to.y - to.x * from.y;
+    from = to;
+  }
+  return std::abs(doubled) / 2;
+}
+
 /// Marks on the outline of the largest face, which stay on a slice or an area where a box around it would not.
 Path OutlineMarks(const Shapes& faces) {
   constexpr size_t kMarks = 4;
-  const auto area = [](const Shape* face) { return face->Bounds().Width() * face->Bounds().Height(); };
-  const Path& outline = std::ranges::max(faces, {}, area)->points;
+  const Path& outline = std::ranges::max(faces, {}, AreaOf)->points;
   Path marks;
   for (size_t i = 0; i < kMarks; ++i) marks.push_back(outline[i * outline.size() / kMarks]);
   return marks;
