@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/BaseDialog.h"
 #include "support/ControlHost.h"
 #include "support/ScopedLocale.h"
 
@@ -109,6 +110,20 @@ TEST_F(NumberEdit, RefusesABadEntryOnceAndGoesBackToItsValue) {
     EXPECT_EQ(user.Text(kFirst), L"70");
     EXPECT_TRUE(edit.HasFocus());
     EXPECT_EQ(edit.SendMessage(EM_GETSEL), MAKELRESULT(0, 2));
+  });
+}
+
+TEST_F(NumberEdit, KeepsQuietWhenItIsLeftForASlider) {
+  struct AllSlider final : CBaseDialog {
+    BOOL IsPointOnSlider(CPoint) const override { return TRUE; }
+  } owner;
+  edit.SetOwnerDialog(&owner);
+  Play([&](User& user) {
+    user.Type(kFirst, L"300");
+    user.Focus(kSecond);
+    EXPECT_EQ(user.Front(), host.m_hWnd);
+    EXPECT_EQ(user.Text(kFirst), L"50");
+    EXPECT_TRUE(edit.HasFocus());
   });
 }
 
