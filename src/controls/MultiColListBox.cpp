@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "controls/Frames.h"
 #include "mfc/DC.h"
 #include "mfc/Exception.h"
 
@@ -19,12 +20,6 @@ constexpr int kFocusInset = 2;
 
 bool SortsBefore(const std::unique_ptr<CLBItem>& first, const std::unique_ptr<CLBItem>& second) {
   return first->Compare(*second) < 0;
-}
-
-void DrawFrame(CDC& dc, const CRect& outside, int width, int topLeftColor, int bottomRightColor) {
-  for (int inset = 0; inset < width; ++inset) {
-    dc.Draw3dRect(outside.Deflated(inset, inset), GetSysColor(topLeftColor), GetSysColor(bottomRightColor));
-  }
 }
 
 }  // namespace
@@ -294,7 +289,7 @@ void CMultiColListBox::DrawCell(CDC& dc, int index) const {
   const CRect picture = frame.Deflated(kSunkenFrameWidth, kSunkenFrameWidth);
   if (picture.IsRectEmpty()) return;
 
-  DrawFrame(dc, frame, kSunkenFrameWidth, COLOR_3DSHADOW, COLOR_3DHILIGHT);
+  for (int inset = 0; inset < kSunkenFrameWidth; ++inset) DrawSunkenFrame(dc, frame.Deflated(inset, inset));
   {
     // A thumbnail of a fixed size may be larger than its cell.
     const ScopedDCState state(dc);
@@ -303,6 +298,8 @@ void CMultiColListBox::DrawCell(CDC& dc, int index) const {
   }
   if (index != m_selection) return;
 
-  DrawFrame(dc, picture, kSelectionFrameWidth, COLOR_HIGHLIGHT, COLOR_HIGHLIGHT);
+  for (int inset = 0; inset < kSelectionFrameWidth; ++inset) {
+    DrawFlatFrame(dc, picture.Deflated(inset, inset), GetSysColor(COLOR_HIGHLIGHT));
+  }
   if (HasFocus()) dc.DrawFocusRect(picture.Deflated(kFocusInset, kFocusInset));
 }

@@ -40,34 +40,45 @@ class SListBox : public testing::Test {
     return item;
   }
 
-  void Hover(User& user, int index) {
-    CPoint point = ItemOnScreen(index).CenterPoint();
-    user.Do([&] { SetCursorPos(point.x, point.y); });
+  // Offers the list a mouse move over an item, as the message loop would.
+  void MoveOver(int index) {
+    const CPoint onScreen = ItemOnScreen(index).CenterPoint();
+    CPoint point = onScreen;
     list.ScreenToClient(&point);
-    user.Do([&] { list.PostMessage(WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y)); });
+    MSG move{list.m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y), GetTickCount(), onScreen};
+    list.PreTranslateMessage(&move);
   }
 
   test::ControlHost host;
   CSListBox list;
 };
 
+TEST_F(SListBox, HasAToolOnlyForTheClippedItemUnderTheMouse) {
+  Play([&](User&) {
+    for (int item : {kShortItem, kOtherLongItem, kLongItem, kLongItem, kShortItem}) {
+      MoveOver(item);
+      EXPECT_EQ(CToolTipCtrl(ToolTipWindow()).GetToolCount(), item == kShortItem ? 0 : 1);
+    }
+  });
+}
+
 TEST_F(SListBox, ShowsAClippedItemInPlaceUntilAKeyIsPressed) {
   Play([&](User& user) {
-    Hover(user, kShortItem);
-    const CToolTipCtrl tip(ToolTipWindow());
-    EXPECT_EQ(tip.GetToolCount(), 0);
-
-    Hover(user, kOtherLongItem);
-    Hover(user, kLongItem);
-    EXPECT_EQ(tip.GetToolCount(), 1);
-    user.WaitUntil([&] { return tip.IsWindowVisible(); });
+    const CRect item = ItemOnScreen(kLongItem);
+    user.WaitUntil([&] {
+      // Checked each time, because the display may report an earlier position of the cursor late.
+      if (CPoint cursor; GetCursorPos(&cursor) && cursor != item.CenterPoint()) {
+        SetCursorPos(item.CenterPoint().x, item.CenterPoint().y);
+        MoveOver(kLongItem);
+      }
+      return IsWindowVisible(ToolTipWindow());
+    });
+    const CWnd tip(ToolTipWindow());
     EXPECT_STREQ(tip.GetWindowText(), kLongText);
-    EXPECT_EQ(tip.GetWindowRect().TopLeft(), ItemOnScreen(kLongItem).TopLeft() - CSize(1, 2));
+    EXPECT_EQ(tip.GetWindowRect().TopLeft(), item.TopLeft() - CSize(1, 2));
 
     user.Press(VK_DOWN);
     EXPECT_FALSE(tip.IsWindowVisible());
-    Hover(user, kShortItem);
-    EXPECT_EQ(tip.GetToolCount(), 0);
   });
 }
 
