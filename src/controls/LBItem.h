@@ -11,7 +11,7 @@ class CLBItem : public CObject {
  public:
   explicit CLBItem(CString name = {}) : m_name(std::move(name)) {}
 
-  CString GetName() const { return m_name; }
+  virtual CString GetName() const { return m_name; }
 
   /// Negative when this item sorts before `other`. Items of which neither does keep their order.
   virtual int Compare(const CLBItem& other) const = 0;

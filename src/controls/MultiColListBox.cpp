@@ -107,11 +107,15 @@ void CMultiColListBox::SetCurSel(int index, BOOL ensureVisible) {
   if (index == m_selection) return;
   RequireItem(index);
 
-  const int row = index / kColumns;
-  if (ensureVisible) ScrollTo(std::clamp(m_topRow, row - kVisibleRows + 1, row));
+  if (ensureVisible) EnsureVisible(index);
   InvalidateCell(std::exchange(m_selection, index));
   InvalidateCell(index);
   AnnounceSelection();
+}
+
+void CMultiColListBox::EnsureVisible(int index) {
+  const int row = index / kColumns;
+  ScrollTo(std::clamp(m_topRow, row - kVisibleRows + 1, row));
 }
 
 void CMultiColListBox::MoveTo(int index) {

@@ -36,6 +36,8 @@ class CMultiColListBox : public CStatic, public CAccessible {
   int GetCurSel() const { return m_selection; }
   /// The parent is not told.
   void SetCurSel(int index, BOOL ensureVisible);
+  /// Scrolls as little as brings the item into view.
+  void EnsureVisible(int index);
   int GetTopRow() const { return m_topRow; }
 
   /// Fits the scroll bar to the number of items and returns the view to the top.

@@ -1,0 +1,13 @@
+// The rules for the names of presets, which are also the names of their files.
+#pragma once
+
+#include <functional>
+
+#include "mfc/String.h"
+
+/// Whether a file of that name, with an extension added, would lie in the preset folder.
+bool IsAcceptablePresetName(const CString& name);
+
+/// The first free name for a duplicate: "Wave" gives "Copy of Wave (1)", and that "Copy of Wave (2)".
+/// The original's part is shortened where the whole would be longer than `maxLength`.
+CString NameOfCopy(const CString& name, int maxLength, const std::function<bool(const CString&)>& isTaken);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "presets/PresetObject.h"
+
+/// A preset that is one file, whose title is its name.
+class CStoredPreset : public CPresetObject {
+ public:
+  CStoredPreset(CPresetBaseDialog* owner, const CString& path);
+
+  const CString& GetPath() const { return m_path; }
+  CString GetName() const final { return m_name; }
+  /// Moves the file, if there is one. Nothing changes when that fails.
+  BOOL Rename(const CString& newName) final;
+  BOOL Delete() final;
+  /// A preset that could not be saved is not read either: it keeps the values that only it has.
+  BOOL Load(BOOL force) final;
+  /// Writes a new file and only then puts it in the place of the old one.
+  BOOL Save() override;
+  bool IsDamaged() const final { return m_state == State::Damaged; }
+
+  /// Takes the values, but not the name, of another preset of the same kind.
+  virtual void CopyValues(const CStoredPreset& source) = 0;
+
+ protected:
+  /// Changes nothing when it fails.
+  virtual bool Read(const CString& path) = 0;
+  virtual bool Write(const CString& path) const = 0;
+
+ private:
+  enum class State { Sound, Damaged, Unsaved };
+
+  bool ReplaceStoredFile() const;
+
+  CString m_path;
+  CString m_name;
+  State m_state = State::Sound;
+};

@@ -1,0 +1,67 @@
+#include "presets/StoredPresetDialog.h"
+
+#include "presets/PromptName.h"
+#include "toolkit/FileSystem.h"
+
+CStoredPresetDialog::CStoredPresetDialog(UINT templateId, const Storage& storage, CWnd* parent, CWnd* view,
+                                         CGraph* graph, BOOL showApply)
+    : CPresetBaseDialog(templateId, parent, view, graph, showApply), m_storage(storage) {}
+
+CString CStoredPresetDialog::PathOf(const CString& name) const {
+  return GetPresetFolder(m_storage.folder) + L'\\' + name + m_storage.extension;
+}
+
+bool CStoredPresetDialog::IsNameTaken(const CString& name) const {
+  return CPresetBaseDialog::IsNameTaken(name) || SECFileSystem::FileExists(PathOf(name));
+}
+
+int CStoredPresetDialog::GetMaxNameLength() const { return MAX_PATH - 1 - PathOf({}).GetLength(); }
+
+void CStoredPresetDialog::FillPresetList(int) {
+  for (const CString& path : SECFileSystem::GetFileList(PathOf(L"*"))) ListPreset(NewPreset(path));
+}
+
+int CStoredPresetDialog::PromptPresetName(const CString& initial, CString& name) {
+  CPromptName prompt(this, m_storage.promptCaption);
+  prompt.SetLabel(CString::FromResource(m_storage.promptLabel));
+  prompt.SetName(initial);
+  const int endCode = static_cast<int>(prompt.DoModal());
+  name = prompt.GetName();
+  return endCode;
+}
+
+void CStoredPresetDialog::SaveOrReport(CStoredPreset& preset) {
+  if (!preset.Save()) ReportLater(GetSaveFailureText(preset.GetName()));
+}
+
+std::unique_ptr<CPresetObject> CStoredPresetDialog::CreateDefaultPreset(const CString& name) {
+  std::unique_ptr<CStoredPreset> preset = NewPreset(PathOf(name));
+  if (!IsNameTaken(name)) SaveOrReport(*preset);
+  return preset;
+}
+
+std::unique_ptr<CPresetObject> CStoredPresetDialog::CreatePresetFromCurrent(const CString& name) {
+  std::unique_ptr<CStoredPreset> preset = NewPreset(PathOf(name));
+  preset->CopyValues(*CurrentPreset<CStoredPreset>());
+  return preset;
+}
+
+BOOL CStoredPresetDialog::SelectCurrentPreset() {
+  if (!ChartHasValues()) return FALSE;
+
+  for (int index = 0; index < GetPresetCount(); ++index) {
+    auto& preset = PresetAt<CStoredPreset>(index);
+    if (preset.Load(TRUE) && MatchesChart(preset)) {
+      SelectPreset(index);
+      return TRUE;
+    }
+  }
+
+  const CString name = CString::FromResource(IDS_PRESET_CURRENT);
+  std::unique_ptr<CStoredPreset> preset = NewPreset(PathOf(name));
+  TakeChartValues(*preset);
+  SaveOrReport(*preset);
+  UnlistPreset(IndexOfPreset(name));
+  AddPresetItem(std::make_unique<CPresetItem>(std::move(preset)));
+  return TRUE;
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controls/MultiColListBox.h"
+#include "resources/presets/PresetIds.h"
+#include "support/ChartTest.h"
+#include "support/Windows.h"
+
+namespace test {
+
+using Names = std::vector<std::wstring>;
+
+// For tests of a preset browser. Files are named relative to its sub-folder of the data folder, which starts empty.
+class PresetTest : public ChartTest {
+ protected:
+  explicit PresetTest(const wchar_t* subFolder) : m_folder(m_sandbox.Folder() + subFolder) {}
+
+  void PutFile(const std::wstring& name, const std::string& bytes) const {
+    std::filesystem::create_directories((m_folder / name).parent_path());
+    std::ofstream(m_folder / name, std::ios::binary) << bytes;
+  }
+
+  std::string FileBytes(const std::wstring& name) const {
+    std::ifstream file(m_folder / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+  }
+
+  // Sorted.
+  Names Files() const {
+    Names names;
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder)) names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+  }
+
+  // While the result lives, the file can be read but neither written, replaced, moved nor deleted.
+  [[nodiscard]] std::shared_ptr<void> LockFile(const std::wstring& name) const {
+    return {CreateFileW((m_folder / name).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr),
+            CloseHandle};
+  }
+
+  // Counts from the first cell in view.
+  static void ClickCell(User& user, int cell) {
+    constexpr int kColumns = CMultiColListBox::kColumns;
+    constexpr int kRows = CMultiColListBox::kVisibleRows;
+    const HWND grid = user.Control(IDC_PRESET_GRID);
+    RECT area{};
+    GetClientRect(grid, &area);
+    user.ClickAt(grid, {area.right * (2 * (cell % kColumns) + 1) / (2 * kColumns),
+                        area.bottom * (2 * (cell / kColumns) + 1) / (2 * kRows)});
+  }
+
+  static std::wstring CurrentName(const User& user) { return user.SelectedText(IDC_PRESET_NAMES); }
+
+  // Answers the prompt for a name, which is in front.
+  static void GiveName(User& user, std::wstring_view name) {
+    user.Type(IDC_PRESET_NAME, name);
+    user.Click(IDOK);
+  }
+
+  // With the right button, at points of the front window's client area.
+  static void RightDrag(User& user, POINT from, POINT to) {
+    const HWND dialog = user.Front();
+    user.Do([=] {
+      SendMessageW(dialog, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(from.x, from.y));
+      SendMessageW(dialog, WM_MOUSEMOVE, MK_RBUTTON, MAKELPARAM(to.x, to.y));
+      SendMessageW(dialog, WM_RBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+    });
+  }
+
+  // The point of the front window that lies so many percent across and down the preview.
+  static POINT InPreview(const User& user, int percentX, int percentY) {
+    RECT preview = WindowRect(user.Control(IDC_PREVIEW));
+    MapWindowPoints(nullptr, user.Front(), reinterpret_cast<POINT*>(&preview), 2);
+    InflateRect(&preview, -1, -1);
+    return {preview.left + (preview.right - preview.left) * percentX / 100,
+            preview.top + (preview.bottom - preview.top) * percentY / 100};
+  }
+
+  const std::filesystem::path m_folder;
+};
+
+}  // namespace test
