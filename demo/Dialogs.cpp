@@ -8,6 +8,8 @@
 namespace demo {
 namespace {
 
+constexpr int kFirstPage = -1;
+
 // In the order of the menu.
 const std::initializer_list<Dialog> kDialogs = {
     // Chart type and titles
@@ -15,6 +17,20 @@ const std::initializer_list<Dialog> kDialogs = {
      [](Host& host) { return PromptTitleDialog(host.window, nullptr, &host.graph, host.env, &host.applied, nullptr); }},
 
     // Options
+    {L"chart-options", L"Chart &Options...", L"column", OBJ_NONE,
+     [](Host& h) {
+       return PromptChartOptionsDialog(h.window, nullptr, &h.graph, h.env, &h.selection, kFirstPage, &h.applied,
+                                       nullptr, TRUE);
+     }},
+    {L"series-options", L"&Series Options...", L"line", OBJ_SERIES_MARKER,
+     [](Host& h) {
+       return PromptSeriesOptionsDialog(h.window, nullptr, &h.graph, h.env, &h.selection, kFirstPage, &h.applied,
+                                        nullptr);
+     }},
+    {L"visual-effects", L"&Visual Effects...", L"stacked", OBJ_SERIES_RISER,
+     [](Host& h) {
+       return PromptVisualizeDialog(h.window, nullptr, &h.graph, h.env, &h.selection, kFirstPage, &h.applied, nullptr);
+     }},
 
     // Formatting
 

@@ -79,6 +79,25 @@ TOLVA_API void GetTolvaSelectedFormattingItem(TvGraph** graphVar, TvSelList** li
 TOLVA_API int PromptTitleDialog(HWND parent, HWND view, TvGraph** graphVar, TvDrawEnv* env, int* applied,
                                 const char* caption);
 
+/* The three modes of the options dialog. `initialPage` names the first page; -1, or a page that the chart does not
+ * have, opens the first tab. OK replaces the host's graph. */
+
+/* Edits the options of the whole chart. `showNumbers` adds the tab for the number format of the data labels. Pages:
+ * 46 titles, 41 quality bands, 8 data labels (12 of a pie, 44 of a funnel), 21 numbers, 9 legend (38 of a 3D scatter),
+ * 47 gridlines, 6 axes (39 of a 3D scatter), 7 multi-axes. */
+TOLVA_API int PromptChartOptionsDialog(HWND parent, HWND view, TvGraph** graphVar, TvDrawEnv* env, TvSelList** listVar,
+                                       int initialPage, int* applied, const char* caption, BOOL showNumbers);
+
+/* Edits the series that the selected elements belong to; after OK the selection holds those series as a whole. Pages:
+ * 26 data labels (27 of a pie, 50 of a funnel), 25 trendline. */
+TOLVA_API int PromptSeriesOptionsDialog(HWND parent, HWND view, TvGraph** graphVar, TvDrawEnv* env, TvSelList** listVar,
+                                        int initialPage, int* applied, const char* caption);
+
+/* Edits the visual effects of the selected elements. The user can select others in the preview, and OK hands that
+ * selection back. Pages: 300 transparency, 301 glow, 302 suppression, 303 the order of stacked series. */
+TOLVA_API int PromptVisualizeDialog(HWND parent, HWND view, TvGraph** graphVar, TvDrawEnv* env, TvSelList** listVar,
+                                    int initialPage, int* applied, const char* caption);
+
 #ifdef __cplusplus
 }
 #endif
