@@ -22,6 +22,15 @@ constexpr std::array kPageTexts = {
     PageText{Title::Footnote, OBJ_FOOTNOTE, ATTR_FOOTNOTE_SHOWN, false},
 };
 
+void AddBackground(SceneBuilder& builder) {
+  // The page must be covered where a picture draws nothing.
+  const Paint paper = builder.FillOf(OBJ_BACKGROUND);
+  if (paper.picture) builder.AddBox(OBJ_BACKGROUND, builder.Page()).fill.effect = nullptr;
+  // The outer half of a border falls off the page.
+  Stroke& border = builder.AddBox(OBJ_BACKGROUND, builder.Page()).stroke;
+  border.width = 2 * std::max(border.width, 1.0);
+}
+
 /// Adds the text at the top or the bottom of `area`, and takes its room off.
 void AddPageText(SceneBuilder& builder, const PageText& text, Box& area) {
   const Graph& graph = builder.GetGraph();
@@ -40,9 +49,7 @@ void AddPageText(SceneBuilder& builder, const PageText& text, Box& area) {
 
 Scene LayOutChart(const Graph& graph, Size size) {
   SceneBuilder builder(graph, size);
-  const Stroke border = builder.StrokeOf(OBJ_BACKGROUND);
-  // The outer half of a border falls off the page.
-  builder.AddBox(OBJ_BACKGROUND, builder.Page()).stroke.width = 2 * std::max(border.width, 1.0);
+  AddBackground(builder);
 
   Box area = builder.Page().Inflated(-builder.Points(kPageMarginPoints));
   for (const PageText& text : kPageTexts) AddPageText(builder, text, area);

@@ -41,6 +41,7 @@ struct Paint {
 
   static Paint Solid(COLORREF color) { return {.visible = true, .color = color}; }
   static double Opacity(short stored) { return std::clamp(stored / double{OPACITY_FULL}, 0.0, 1.0); }
+  bool IsPlain() const { return visible && pattern == PATTERN_SOLID && !effect; }
   Paint Lit(double newLight) const {
     Paint lit = *this;
     lit.light = newLight;

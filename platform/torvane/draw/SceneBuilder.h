@@ -18,8 +18,10 @@ struct Label {
   TextBlock block;
   Paint paint;
   short frame = FRAME_NONE;
-  double padding = 0;      ///< between the text and the outside of its frame
-  bool shortened = false;  ///< the whole text did not fit
+  double padding = 0;            ///< between the text and the outside of its frame
+  bool shortened = false;        ///< the whole text did not fit
+  bool standsOut = false;        ///< its colour was chosen for the fill that it stands on
+  std::optional<COLORREF> halo;  ///< clears the letters of the lines and fills behind them
 
   bool IsEmpty() const { return block.lines.empty(); }
   /// The upright box that it needs, turned and framed.

@@ -8,6 +8,8 @@
 namespace torvane {
 namespace {
 
+constexpr double kHaloPoints = 1.5;
+
 double AngleOf(short orientation, double automatic) {
   switch (orientation) {
     case TEXT_ROTATION_0: return 0;
@@ -103,12 +105,13 @@ std::wstring SceneBuilder::FormatNumber(double value, short formatAttribute) con
 }
 
 void SceneBuilder::KeepLegible(Label& label, const Paint& background) const {
-  constexpr double kDark = 0.6;
+  constexpr double kDark = 0.63;
   const bool isDefault = label.frame == FRAME_NONE && label.paint.color == ToColorRef(m_graph.Get(ATTR_TEXT_COLOR));
-  const bool isPlain = background.visible && background.pattern == PATTERN_SOLID && !background.effect;
-  if (isDefault && isPlain && std::lerp(1.0, Brightness(background.color), background.opacity) < kDark) {
-    label.paint.color = RGB(255, 255, 255);
-  }
+  label.standsOut = background.IsPlain();
+  if (!isDefault || !background.IsPlain()) return;
+  const double lit =
+      std::lerp(Brightness(background.color), background.light < 1 ? 0 : 1, std::abs(background.light - 1));
+  if (std::lerp(1.0, lit, background.opacity) < kDark) label.paint.color = RGB(255, 255, 255);
 }
 
 Box SceneBuilder::BoxOnPage(const Label& label, Point anchor, Point side) const {
@@ -130,6 +133,7 @@ void SceneBuilder::AddLabel(const Label& label, Point anchor, Point side) {
        .kind = ShapeKind::Text,
        .points = TurnedCorners(Box::Around(box.Center(), label.block.size), angle),
        .fill = label.paint,
+       .glow = label.halo ? Glow{*label.halo, Points(kHaloPoints)} : Glow{},
        .text = std::make_shared<const TextBlock>(label.block)});
 }
 

@@ -12,6 +12,7 @@ namespace torvane {
 namespace {
 
 constexpr Document::Size kDocumentSize{16000, 12000};
+constexpr short kHistogramGap = 5;
 
 // The background, ten colours that neighbour well, the same lighter and darker, and a grey.
 constexpr unsigned kScheme[TV_SCHEME_SIZE] = {
@@ -39,8 +40,8 @@ struct ObjectDefault {
 
 constexpr EngineColor kWallColor = Rgb(0xF2F2F2);
 constexpr EngineColor kEdgeColor = Rgb(0xBFBFBF);
-constexpr EngineColor kMajorGridColor = Rgb(0xDEDEDE);
-constexpr EngineColor kMinorGridColor = Rgb(0xEEEEEE);
+constexpr EngineColor kMajorGridColor = Rgb(0xD0D0D0);
+constexpr EngineColor kMinorGridColor = Rgb(0xE4E4E4);
 constexpr EngineColor kInkColor = Rgb(0x404040);
 
 constexpr ObjectDefault<EngineColor> kFillColors[] = {
@@ -206,6 +207,9 @@ void RefineDefault(const Graph& graph, GraphAttrId attribute, Element element, v
     case ATTR_TEXT_STYLE: return Pick(kTextStyles, element, value);
     case ATTR_TEXT_ALIGNMENT: return Pick(kTextAlignments, element, value);
     case ATTR_TEXT_COLOR: return Pick(kTextColors, element, value);
+    case ATTR_GAP_WIDTH:
+      if (graph.Kind() == ChartKind::Histogram) Put(value, kHistogramGap);
+      return;
     case ATTR_MARKER_SHAPE:
       if (HasUnconnectedPoints(graph)) Put<short>(value, MARKER_CIRCLE);
       return;
@@ -230,6 +234,7 @@ bool HasFixedDefault(GraphAttrId attribute, const StoreKey& key) {
     case ATTR_TEXT_COLOR: return namesObject;
     case ATTR_LINE_WIDTH_VIRTUAL:
     case ATTR_FONT_SIZE_VIRTUAL:
+    case ATTR_GAP_WIDTH:
     case ATTR_MARKER_SHAPE:
     case ATTR_SERIES_LINE_FLAGS:
     case ATTR_3D_SERIES_SHAPE: return false;

@@ -219,11 +219,6 @@ double Axis::ClampedPosition(double value) const {
   return Position(value > scale.minimum ? std::min(value, scale.maximum) : scale.minimum);
 }
 
-void Axis::Inset(double share) {
-  start += share;
-  end -= share;
-}
-
 Axis MakeNumericAxis(const Graph& graph, NumericAxis which) {
   return ReadNumericAxis(graph, kNumericAttributes.at(static_cast<size_t>(which)), which);
 }
@@ -241,7 +236,8 @@ GroupAxis MakeGroupAxis(const Graph& graph, bool needsSlots) {
   FitSlots(groups);
   if (needsSlots) {
     groups.slot /= 1 + groups.slot;
-    groups.axis.Inset(groups.slot / 2);
+    groups.axis.start = groups.slot / 2;
+    groups.axis.end = 1 - groups.slot / 2;
   }
   return groups;
 }

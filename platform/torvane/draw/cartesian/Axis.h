@@ -57,8 +57,6 @@ struct Axis {
   /// The same, for a value that stops at the ends of the scale.
   double ClampedPosition(double value) const;
   bool Shows(double value) const { return !hidesOutOfScale || scale.Contains(value); }
-  /// Keeps that share of the side free at both ends.
-  void Inset(double share);
 };
 
 /// The axis that the groups stand along, and their places on it.

@@ -1,5 +1,7 @@
 #include "torvane/draw/cartesian/DataLabels.h"
 
+#include <qmlocale/qmlocale.h>
+
 #include <map>
 
 #include "torvane/draw/Percentage.h"
@@ -9,6 +11,12 @@ namespace torvane {
 namespace {
 
 constexpr double kGapPoints = 1.5;
+
+std::wstring ListSeparator() {
+  std::array<wchar_t, 16> separator{};
+  GetLocaleInfoW(GetPreferredViewingLocale(), LOCALE_SLIST, separator.data(), separator.size());
+  return separator.data();
+}
 
 bool ShowsTotals(const Graph& graph) {
   const bool hasTotals = (graph.IsStacked() && !graph.IsPercent()) || graph.Kind() == ChartKind::Waterfall;
@@ -76,16 +84,18 @@ void AddRiserLabels(Plot& plot, const RiserRow& row, const Layer& layer) {
     const short position = PositionInStack(graph, PositionOf(graph, series, datum));
     const Point direction = DirectionOf(plot, series, datum);
     const bool clearsTop = position == LABEL_OUTSIDE_HIGH && layer.thickness.Dot(direction) > 0;
-    const Point shift = layer.front + (clearsTop ? layer.thickness : Point{});
+    const Point shift =
+        layer.front + (clearsTop ? (layer.thickness + direction * layer.thickness.Dot(direction)) * 0.5 : Point{});
     const Label label = MakeValueLabel(plot, series, datum);
 
     // White text would be lost where it sticks out.
     const Box box = RiserBox(plot, row, datum);
     const bool fits =
         plot.IsUpright() ? label.Extent().width <= box.Width() + 1 : label.block.font.height <= box.Height();
-    AddAlong(plot, label, RiserEnd(plot, series, datum, row.lane, datum.from) + shift,
-             RiserEnd(plot, series, datum, row.lane, datum.to) + shift, direction, position,
-             fits ? plot.Builder().FillOf({OBJ_SERIES_RISER, series, datum.group}) : Paint{});
+    AddAlong(
+        plot, label, RiserEnd(plot, series, datum, row.lane, datum.from) + shift,
+        RiserEnd(plot, series, datum, row.lane, datum.to) + shift, direction, position,
+        fits ? plot.Builder().FillOf({OBJ_SERIES_RISER, series, datum.group}).Lit(RiserLight(graph, datum)) : Paint{});
   }
 }
 
@@ -117,9 +127,10 @@ void AddPointLabel(Plot& plot, int series, const Datum& datum, double size) {
   if (!builder.ShowsDataLabels(series)) return;
   const Graph& graph = plot.GetGraph();
   const auto number = [&builder](double value) { return builder.FormatNumber(value, ATTR_DATA_FORMAT); };
-  std::wstring text = number(datum.x) + L"; " + number(datum.value);
+  const std::wstring separator = ListSeparator() + L" ";
+  std::wstring text = number(datum.x) + separator + number(datum.value);
   const std::optional<double> bubbleSize = graph.Value(series, datum.group, Field::Size);
-  if (bubbleSize && (graph.Get(ATTR_DATA_LABEL_CONTENT) & LABEL_BUBBLE_SIZE)) text += L"; " + number(*bubbleSize);
+  if (bubbleSize && (graph.Get(ATTR_DATA_LABEL_CONTENT) & LABEL_BUBBLE_SIZE)) text += separator + number(*bubbleSize);
 
   const Point side{SideOf(graph.OfSeries(ATTR_DATA_LABEL_SIDE, series)), -SideOf(PositionOf(graph, series, datum))};
   plot.AddLabel(builder.MakeDataLabel({OBJ_DATA_LABEL, series, datum.group}, NumberText{L"(" + text + L")"}),

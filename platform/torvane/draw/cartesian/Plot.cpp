@@ -19,6 +19,13 @@ Point DepthOffset(const Graph& graph, const Box& area) {
   return {std::round(offset.x), std::round(offset.y)};
 }
 
+/// The colour behind the data, if it is a plain one.
+std::optional<COLORREF> PaperColor(const SceneBuilder& builder) {
+  const Paint frame = builder.FillOf(OBJ_FRAME);
+  const Paint paper = frame.visible ? frame : builder.FillOf(OBJ_BACKGROUND);
+  return paper.IsPlain() ? std::optional(paper.color) : std::nullopt;
+}
+
 bool StandsOn(const Axis& axis, bool opposite) {
   return axis.side == AXIS_SIDE_BOTH || (axis.side == AXIS_SIDE_RIGHT) == opposite;
 }
@@ -36,7 +43,8 @@ PlotAxes WithDataAxes(const Graph& graph, Axis base, bool upright) {
   return axes;
 }
 
-Plot::Plot(SceneBuilder& builder, const Box& area, PlotAxes axes) : m_builder(builder), m_axes(std::move(axes)) {
+Plot::Plot(SceneBuilder& builder, const Box& area, PlotAxes axes)
+    : m_builder(builder), m_axes(std::move(axes)), m_halo(PaperColor(builder)) {
   if (m_axes.allowsDepth) m_depth = DepthOffset(GetGraph(), area);
   FitInto(area);
   AddWalls();
@@ -49,6 +57,7 @@ void Plot::Finish() {
   if (m_depth == Point{}) ForEachAxis([this](const Axis& axis) { AddAxisLines(axis); });
   AddMarkLines();
   for (const PlacedLabel& text : m_axisTexts) m_builder.AddLabel(text.label, text.anchor, text.side);
+  for (const PlacedLabel& text : m_notes) m_builder.AddLabel(text.label, text.anchor, text.side);
   for (const PlacedLabel& text : m_labels) m_builder.AddLabelIfFree(text.label, text.anchor, text.side);
 }
 
@@ -75,7 +84,20 @@ Point Plot::Growth(int series) const {
 }
 
 void Plot::AddLabel(Label label, Point anchor, Point side) {
-  if (!label.IsEmpty()) m_labels.push_back({std::move(label), anchor, side});
+  if (!label.IsEmpty()) m_labels.push_back({WithHalo(std::move(label)), anchor, side});
+}
+
+void Plot::AddNote(Label label, bool atRight) {
+  if (label.IsEmpty()) return;
+  const Box inside = m_frame.Inflated(-m_builder.Points(kTickPoints));
+  const double top = m_notes.empty() ? inside.top : m_notes.back().Bounds().bottom;
+  m_notes.push_back(
+      {WithHalo(std::move(label)), {atRight ? inside.right : inside.left, top}, {atRight ? -1.0 : 1.0, 1}});
+}
+
+Label Plot::WithHalo(Label label) const {
+  if (label.frame == FRAME_NONE && !label.standsOut && label.paint.color != m_halo) label.halo = m_halo;
+  return label;
 }
 
 /// The bottom or the left edge, or the `opposite` one. With depth it is the one on the outline of the plot.
@@ -169,6 +191,7 @@ void Plot::AddGrids(bool inFront) {
 
 void Plot::AddGrid(const Axis& axis, short object, short style, const std::vector<double>& values, bool inFront) {
   constexpr double kMinorTickShare = 0.7;
+  constexpr double kTickLight = 0.55;  // so short a line would not show in the pale colour of a grid
   const double tick = m_builder.Points(kTickPoints) * (object == axis.objects.minorGrid ? kMinorTickShare : 1);
   const double inside = style == GRID_INNER_TICKS || style == GRID_SPANNING_TICKS ? tick : 0;
   const double outside =
@@ -180,7 +203,8 @@ void Plot::AddGrid(const Axis& axis, short object, short style, const std::vecto
     if (inside + outside == 0) continue;
     for (const Edge& edge : EdgesOf(axis)) {
       const Point foot = edge.At(position);
-      m_builder.AddLine(object, {foot - edge.outward * inside, foot + edge.outward * outside});
+      m_builder.AddLine(object, {foot - edge.outward * inside, foot + edge.outward * outside}).stroke.paint.light =
+          kTickLight;
     }
   }
 }

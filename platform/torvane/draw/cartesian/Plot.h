@@ -42,6 +42,8 @@ class Plot {
 
   /// Adds a label in front of all data, unless one that came before it is in its way.
   void AddLabel(Label label, Point anchor, Point side);
+  /// Adds a text in an upper corner of the frame, below the notes before it.
+  void AddNote(Label label, bool atRight);
   void Finish();
 
  private:
@@ -54,6 +56,7 @@ class Plot {
   void FitInto(const Box& area);
   std::vector<PlacedLabel> PlaceAxisTexts(const Box& area) const;
 
+  Label WithHalo(Label label) const;
   void AddWalls();
   void AddGrids(bool inFront);
   void AddGrid(const Axis& axis, short object, short style, const std::vector<double>& values, bool inFront);
@@ -63,9 +66,11 @@ class Plot {
 
   SceneBuilder& m_builder;
   PlotAxes m_axes;
+  std::optional<COLORREF> m_halo;
   Box m_frame;
   Point m_depth;
   std::vector<PlacedLabel> m_axisTexts;
+  std::vector<PlacedLabel> m_notes;
   std::vector<PlacedLabel> m_labels;
 };
 

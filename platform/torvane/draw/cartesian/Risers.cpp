@@ -102,8 +102,12 @@ Box RiserBox(const Plot& plot, const RiserRow& row, const Datum& datum) {
   return box;
 }
 
-void AddRisers(Plot& plot, std::span<const RiserRow> rows, const Layer& layer) {
+double RiserLight(const Graph& graph, const Datum& datum) {
   constexpr double kFallingLight = 1.5;
+  return graph.Kind() == ChartKind::Waterfall && datum.value < 0 ? kFallingLight : 1;
+}
+
+void AddRisers(Plot& plot, std::span<const RiserRow> rows, const Layer& layer) {
   const Graph& graph = plot.GetGraph();
   const bool isWaterfall = graph.Kind() == ChartKind::Waterfall;
   const Point depth = layer.thickness;
@@ -116,7 +120,7 @@ void AddRisers(Plot& plot, std::span<const RiserRow> rows, const Layer& layer) {
       const double down = box.Center().y * depth.y;
       risers.push_back({{OBJ_SERIES_RISER, row.plotted->series, datum.group},
                         box,
-                        isWaterfall && datum.value < 0 ? kFallingLight : 1,
+                        RiserLight(graph, datum),
                         plot.IsUpright() ? std::pair(across, down) : std::pair(down, across)});
     }
   }

@@ -30,6 +30,9 @@ Lane LaneOf(std::span<const RiserRow> rows, const PlottedSeries& plotted);
 
 Box RiserBox(const Plot& plot, const RiserRow& row, const Datum& datum);
 
+/// The falling steps of a waterfall are paler.
+double RiserLight(const Graph& graph, const Datum& datum);
+
 /// The risers, and the lines between them that the chart asks for.
 void AddRisers(Plot& plot, std::span<const RiserRow> rows, const Layer& layer);
 

@@ -31,25 +31,23 @@ class BubbleSizes {
   double m_largest = 0;
 };
 
-/// Pulls the ends of the scales in until the bubbles near them stay inside the plot.
-void MakeRoomForBubbles(const Graph& graph, const BubbleSizes& sizes, PlotAxes& axes) {
+/// Pulls the ends of a scale in until the bubbles near them stay inside the plot.
+void MakeRoomForBubbles(const Graph& graph, const BubbleSizes& sizes, Axis& axis, Field field, bool isY2) {
   constexpr double kLargestInset = 0.2;
-  double insetX = 0;
-  double insetY = 0;
+  double lowest = 0;
+  double highest = 1;
   for (int series = 0; series < graph.SeriesCount(); ++series) {
-    const Axis& y = axes.y2 && graph.IsOnY2(series) ? *axes.y2 : axes.y1;
+    if (field == Field::Value && graph.IsOnY2(series) != isY2) continue;
     for (int group = 0; group < graph.GroupCount(); ++group) {
-      const auto overhang = [&](const Axis& axis, Field field) {
-        const std::optional<double> value = graph.Value(series, group, field);
-        return value ? sizes.Diameter(series, group) / 2 + std::abs(axis.ClampedPosition(*value) - 0.5) - 0.5 : 0;
-      };
-      insetX = std::max(insetX, overhang(axes.base, Field::X));
-      insetY = std::max(insetY, overhang(y, Field::Value));
+      const std::optional<double> value = graph.Value(series, group, field);
+      if (!value) continue;
+      const double radius = sizes.Diameter(series, group) / 2;
+      lowest = std::min(lowest, axis.ClampedPosition(*value) - radius);
+      highest = std::max(highest, axis.ClampedPosition(*value) + radius);
     }
   }
-  axes.base.Inset(std::min(insetX, kLargestInset));
-  axes.y1.Inset(std::min(insetY, kLargestInset));
-  if (axes.y2) axes.y2->Inset(std::min(insetY, kLargestInset));
+  axis.start = std::min(-lowest, kLargestInset);
+  axis.end = 1 - std::min(highest - 1, kLargestInset);
 }
 
 void AddBubbles(Plot& plot, std::span<const PlottedSeries> all, const BubbleSizes& sizes) {
@@ -90,7 +88,11 @@ void LayOutScatter(SceneBuilder& builder, const Box& area) {
   const BubbleSizes sizes(graph);
   PlotAxes axes = WithDataAxes(graph, MakeNumericAxis(graph, NumericAxis::X), true);
   axes.allowsDepth = false;
-  if (hasBubbles) MakeRoomForBubbles(graph, sizes, axes);
+  if (hasBubbles) {
+    MakeRoomForBubbles(graph, sizes, axes.base, Field::X, false);
+    MakeRoomForBubbles(graph, sizes, axes.y1, Field::Value, false);
+    if (axes.y2) MakeRoomForBubbles(graph, sizes, *axes.y2, Field::Value, true);
+  }
   Plot plot(builder, area, std::move(axes));
 
   const std::vector<PlottedSeries> all = PlotPoints(plot);

@@ -60,19 +60,18 @@ void AddTrendline(Plot& plot, Element element, const Path& values) {
     line.stroke.paint.color = graph.SeriesColor(element.series);
 }
 
-void AddEquation(Plot& plot, int series, const Regression& curve, Point lastValue) {
+void AddEquation(Plot& plot, int series, const Regression& curve, const Path& samples) {
   const Graph& graph = plot.GetGraph();
   std::wstring text;
   if (graph.OfSeries(ATTR_TREND_EQUATION_SHOWN, series)) text = curve.Equation() + L"\n";
   if (graph.OfSeries(ATTR_TREND_COEFFICIENTS_SHOWN, series)) text += L"R\u00B2 = " + ShortNumber(curve.RSquared());
-  const Label label = plot.Builder().MakeLabel({OBJ_TREND_TEXT, series}, text, plot.Frame().Width(), 2);
+  Label label = plot.Builder().MakeLabel({OBJ_TREND_TEXT, series}, text, plot.Frame().Width(), 2);
+  if (graph.OfSeries(ATTR_TREND_SERIES_COLOR, series)) label.paint.color = graph.SeriesColor(series);
 
-  // Above the end of the line, as far as the frame allows.
-  const Size extent = label.Extent();
-  const Box& frame = plot.Frame();
-  const Point end = plot.AtValues(series, lastValue.x, lastValue.y);
-  plot.AddLabel(label, {std::max(end.x, frame.left + extent.width), std::max(end.y, frame.top + extent.height)},
-                {-1, -1});
+  // There is most room above the lower end of the line.
+  const Point first = plot.AtValues(series, samples.front().x, samples.front().y);
+  const Point last = plot.AtValues(series, samples.back().x, samples.back().y);
+  plot.AddNote(std::move(label), (last.y > first.y) == (last.x > first.x));
 }
 
 double StandardDeviation(const std::vector<double>& values) {
@@ -153,7 +152,7 @@ void AddTrendlines(Plot& plot, const PlottedSeries& plotted) {
     const Path samples = curve ? Sampled(*curve, values.front().x, values.back().x) : Path{};
     if (samples.empty()) continue;
     AddTrendline(plot, {kind.object, series}, samples);
-    AddEquation(plot, series, *curve, samples.back());
+    AddEquation(plot, series, *curve, samples);
   }
   if (graph.OfSeries(ATTR_TREND_MOVING_AVERAGE, series)) {
     const int period = std::max<int>(graph.OfSeries(ATTR_TREND_PERIOD, series), 1);

@@ -1,9 +1,13 @@
 #include "torvane/draw/cartesian/CartesianCharts.h"
 #include "torvane/draw/cartesian/Risers.h"
 #include "torvane/draw/cartesian/Statistics.h"
+#include "torvane/model/Extent.h"
 
 namespace torvane {
 namespace {
+
+/// In the order of StockLabel.
+constexpr std::array kPrices = {Field::High, Field::Low, Field::Open, Field::Close};
 
 /// The prices of one series in one group, and the lane that they are drawn in.
 class Quote {
@@ -14,7 +18,12 @@ class Quote {
         m_series(series),
         m_group(group),
         m_middle(plot.Base().Position(place) + lane.offset),
-        m_halfWidth(lane.width / 2) {}
+        m_halfWidth(lane.width / 2) {
+    // Over all prices, so that data which were not meant for a stock chart still hang together.
+    for (const Field field : kPrices) {
+      if (const std::optional<double> price = Price(field)) m_range.Add(*price);
+    }
+  }
 
   std::optional<double> Price(Field field) const { return m_graph.Value(m_series, m_group, field); }
 
@@ -25,7 +34,7 @@ class Quote {
   }
 
   void Add() {
-    m_plot.Builder().AddLine(Tag(OBJ_STOCK_RANGE_LINE), {At(0, *Price(Field::High)), At(0, *Price(Field::Low))});
+    m_plot.Builder().AddLine(Tag(OBJ_STOCK_RANGE_LINE), {At(0, m_range.high), At(0, m_range.low)});
     if (m_graph.Type().minor == MINOR_STOCK_CANDLE) {
       AddCandle();
     } else {
@@ -63,15 +72,14 @@ class Quote {
   }
 
   void AddLabel() {
-    constexpr std::array kLabelled = {Field::High, Field::Low, Field::Open, Field::Close};  // by StockLabel
     constexpr double kGapPoints = 2;
     const size_t choice = m_graph.Get(ATTR_STOCK_LABEL);
-    const std::optional<double> price = Price(choice < kLabelled.size() ? kLabelled[choice] : Field::High);
+    const std::optional<double> price = Price(choice < kPrices.size() ? kPrices[choice] : Field::High);
     if (!price) return;
 
     const Point up = m_plot.Growth(m_series);
-    const Point high = At(0, *Price(Field::High));
-    const Point low = At(0, *Price(Field::Low));
+    const Point high = At(0, m_range.high);
+    const Point low = At(0, m_range.low);
     const Point gap = up * m_plot.Builder().Points(kGapPoints);
     Label label = m_plot.Builder().MakeDataLabel(Tag(OBJ_DATA_LABEL), *price);
     switch (m_graph.OfSeries(ATTR_DATA_LABEL_POSITION, m_series)) {
@@ -88,6 +96,7 @@ class Quote {
   int m_group;
   double m_middle;
   double m_halfWidth;
+  Extent m_range;
 };
 
 }  // namespace

@@ -18,7 +18,7 @@ Pixel Over(Pixel below, Pixel above, int cover) {
 
 /// A line is a whole pixel wide at the least; a thinner one is painted paler instead.
 Paint PaintOf(const Stroke& stroke) {
-  constexpr double kFaintest = 0.5;
+  constexpr double kFaintest = 0.4;
   Paint paint = stroke.paint;
   paint.opacity *= std::lerp(kFaintest, 1.0, std::clamp(stroke.width, 0.0, 1.0));
   return paint;

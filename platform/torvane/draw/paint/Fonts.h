@@ -18,6 +18,7 @@ class Fonts {
 
  private:
   HDC Select(const Font& font, double angle);
+  void ClearScratch(int width, int height);
 
   std::map<std::pair<Font, double>, Owned<HFONT>> m_fonts;
   std::optional<Surface> m_scratch{std::in_place, 1, 1};  // after the fonts, so that it lets go of them first
