@@ -44,12 +44,28 @@ void AxisTexts::AddLabels(const Axis& axis) {
   double thickness = 0;
   for (size_t i = 0; i < labels.size(); i += thinning) thickness = std::max(thickness, Thickness(labels[i]));
   m_distance += m_builder.Points(kLabelGapPoints + (HasOuterTicks(axis) ? kTickPoints / 2 : 0));
+  const size_t first = m_placed.size();
   for (size_t i = 0; i < labels.size(); i += thinning) {
     if (IsHiddenEnd(axis, i * stride)) continue;
     const size_t row = i / thinning % rows;
     Place(std::move(labels[i]), axis.Position(axis.labels[i * stride].value), m_distance + thickness * row);
   }
   m_distance += thickness * rows;
+  if (m_edge.IsHorizontal()) ClearCorners(first);
+}
+
+/// Moves the labels from `first` on outwards where they run into the end labels of an upright axis.
+void AxisTexts::ClearCorners(size_t first) {
+  const std::span own = std::span(m_placed).subspan(first);
+  double overlap = 0;
+  for (const PlacedLabel& other : std::span(m_placed).first(first)) {
+    for (const PlacedLabel& label : own) {
+      const Box common = label.Bounds().Intersection(other.Bounds());
+      if (!common.IsEmpty()) overlap = std::max(overlap, common.Height());
+    }
+  }
+  for (PlacedLabel& label : own) label.anchor = label.anchor + m_edge.outward * overlap;
+  m_distance += overlap;
 }
 
 void AxisTexts::AddTitle(const Axis& axis) {

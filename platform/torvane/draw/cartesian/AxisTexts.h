@@ -49,6 +49,7 @@ class AxisTexts {
   double LengthNeeded(const std::vector<Label>& labels) const;
   double Thickness(const Label& label) const;
   void Place(Label label, double position, double distance);
+  void ClearCorners(size_t first);
 
   const SceneBuilder& m_builder;
   Edge m_edge;

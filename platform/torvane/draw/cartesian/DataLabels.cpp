@@ -6,17 +6,12 @@
 
 #include "torvane/draw/Percentage.h"
 #include "torvane/draw/cartesian/Curves.h"
+#include "torvane/format/Notation.h"
 
 namespace torvane {
 namespace {
 
 constexpr double kGapPoints = 1.5;
-
-std::wstring ListSeparator() {
-  std::array<wchar_t, 16> separator{};
-  GetLocaleInfoW(GetPreferredViewingLocale(), LOCALE_SLIST, separator.data(), separator.size());
-  return separator.data();
-}
 
 bool ShowsTotals(const Graph& graph) {
   const bool hasTotals = (graph.IsStacked() && !graph.IsPercent()) || graph.Kind() == ChartKind::Waterfall;
@@ -127,7 +122,7 @@ void AddPointLabel(Plot& plot, int series, const Datum& datum, double size) {
   if (!builder.ShowsDataLabels(series)) return;
   const Graph& graph = plot.GetGraph();
   const auto number = [&builder](double value) { return builder.FormatNumber(value, ATTR_DATA_FORMAT); };
-  const std::wstring separator = ListSeparator() + L" ";
+  const std::wstring separator = LocaleText(GetPreferredViewingLocale(), LOCALE_SLIST) + L" ";
   std::wstring text = number(datum.x) + separator + number(datum.value);
   const std::optional<double> bubbleSize = graph.Value(series, datum.group, Field::Size);
   if (bubbleSize && (graph.Get(ATTR_DATA_LABEL_CONTENT) & LABEL_BUBBLE_SIZE)) text += separator + number(*bubbleSize);

@@ -48,7 +48,7 @@ TORVANE_ATTRIBUTE(LEGEND_LAYOUT,          637, short, Graph, LEGEND_MARKERS_LEFT
 TORVANE_ATTRIBUTE(LEGEND_VALUES,          555, short, Graph, LEGEND_NAMES_ONLY)    /* LegendValues */
 TORVANE_ATTRIBUTE(LEGEND_FRAME,           250, FrameInfo, Graph, )
 TORVANE_ATTRIBUTE(LEGEND_RECT,             52, ShortRect, Graph, )                 /* like PLOT_RECT */
-TORVANE_ATTRIBUTE(SERIES_LABELS,          640, short, Graph, SERIES_LABELS_OFF)    /* SeriesLabelPlace */
+TORVANE_ATTRIBUTE(SERIES_LABELS,          640, short, Graph, SERIES_LABELS_OFF)    /* SeriesLabelPlace; not drawn */
 
 /* Colouring of the series. */
 TORVANE_ATTRIBUTE(COLOR_MODE,             549, short, Graph, COLOR_BY_SERIES)      /* ColorMode */
@@ -104,7 +104,7 @@ TORVANE_ATTRIBUTE(Y1_OUT_OF_SCALE,        120, short, Graph, OUT_OF_SCALE_CLIPPE
 TORVANE_ATTRIBUTE(Y1_HIDDEN_LABELS,        75, short, Graph, 0)                    /* HiddenEndLabel bits */
 TORVANE_ATTRIBUTE(Y1_STAGGER,             145, short, Graph, STAGGER_OFF)          /* StaggerMode */
 TORVANE_ATTRIBUTE(Y1_LABEL_SKIP,           90, short, Graph, 0)    /* above 1: every n-th label */
-TORVANE_ATTRIBUTE(Y1_FORMAT_ID,            34, short, Graph, NUMFMT_ID_GENERAL)    /* holds while the format is unset */
+TORVANE_ATTRIBUTE(Y1_FORMAT_ID,            34, short, Graph, NUMFMT_ID_GENERAL)    /* what a client fills an unset format with */
 TORVANE_ATTRIBUTE(Y1_FORMAT,              619, NumberFormat, Graph, kUnsetFormat)
 TORVANE_ATTRIBUTE(Y1_SLOTS,               649, AxisSlotRecord, Graph, )
 
@@ -193,7 +193,7 @@ TORVANE_ATTRIBUTE(QUADRANT_Y_PERCENT,     244, short, Graph, 50)
 /* Markers and lines of the series. */
 TORVANE_ATTRIBUTE(SERIES_DISPLAY,          97, short, Series, SERIES_AS_CHART)     /* SeriesDisplayCode */
 TORVANE_ATTRIBUTE(SERIES_LINE_FLAGS,       96, SeriesValue, Keyed, 0, kMarkersAndLines) /* SeriesLineFlag bits */
-TORVANE_ATTRIBUTE(SMOOTH_LINES,            99, SeriesValue, Keyed, 0, 0)
+TORVANE_ATTRIBUTE(SMOOTH_LINES,            99, SeriesValue, Keyed, 0, 0)                   /* not drawn */
 TORVANE_ATTRIBUTE(MARKER_SHAPE,            60, short, Series, MARKER_RECTANGLE)    /* MarkerShape; of risers too */
 TORVANE_ATTRIBUTE(MARKER_SIZE,             61, short, Series, 600)                 /* times MARKER_SIZE_FACTOR */
 TORVANE_ATTRIBUTE(SERIES_MARKER_SHAPE,    683, SeriesValue, Keyed, 0, 0)           /* MARKER_SHAPE as a keyed record */
