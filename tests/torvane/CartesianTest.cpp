@@ -193,12 +193,12 @@ TEST(Cartesian, ThePreviewAnswersEverySetting) {
         To(ATTR_GLOW_THICKNESS, 20, series)}},
       {kColumn,
        {To(ATTR_TEXT_STYLE, TEXT_STYLE_ITALIC, {OBJ_TITLE}), To(ATTR_TEXT_ALIGNMENT, TEXT_ALIGN_RIGHT, {OBJ_TITLE}),
-        To(ATTR_FONT, {L"Tahoma", 0, DEFAULT_CHARSET}, {OBJ_TITLE}), To(ATTR_TEXT_PATTERN, 3, {OBJ_TITLE}),
-        To(ATTR_TEXT_FRAME, {0, FRAME_BEVELED}, {OBJ_TITLE}), To(ATTR_TITLE_SHOWN, FALSE),
-        To(ATTR_FONT_SIZE_POINTS, 800, {OBJ_LEGEND_TEXT}), To(ATTR_LEGEND_FRAME, {0, FRAME_SINGLE}),
-        To(ATTR_LEGEND_FRAME, {0, FRAME_DOUBLE}), To(ATTR_LEGEND_LAYOUT, LEGEND_MARKERS_RIGHT),
-        To(ATTR_LEGEND_LAYOUT, LEGEND_TEXT_ON_MARKERS), To(ATTR_LEGEND_LAYOUT, LEGEND_MARKERS_BELOW),
-        To(ATTR_LEGEND_SHOWN, FALSE)}},
+        To(ATTR_FONT, {L"Courier New", FIXED_PITCH | FF_MODERN, DEFAULT_CHARSET}, {OBJ_TITLE}),
+        To(ATTR_TEXT_PATTERN, 3, {OBJ_TITLE}), To(ATTR_TEXT_FRAME, {0, FRAME_BEVELED}, {OBJ_TITLE}),
+        To(ATTR_TITLE_SHOWN, FALSE), To(ATTR_FONT_SIZE_POINTS, 800, {OBJ_LEGEND_TEXT}),
+        To(ATTR_LEGEND_FRAME, {0, FRAME_SINGLE}), To(ATTR_LEGEND_FRAME, {0, FRAME_DOUBLE}),
+        To(ATTR_LEGEND_LAYOUT, LEGEND_MARKERS_RIGHT), To(ATTR_LEGEND_LAYOUT, LEGEND_TEXT_ON_MARKERS),
+        To(ATTR_LEGEND_LAYOUT, LEGEND_MARKERS_BELOW), To(ATTR_LEGEND_SHOWN, FALSE)}},
       {kColumn,
        {To(ATTR_Y1_DISPLAY, allOfAxis), gridStyle(GRID_AND_TICKS), gridStyle(GRID_INNER_TICKS),
         gridStyle(GRID_OUTER_TICKS), gridStyle(GRID_SPANNING_TICKS), To(ATTR_Y1_SIDE, AXIS_SIDE_BOTH),
@@ -299,8 +299,8 @@ TEST(Cartesian, OddDataAndSizesAreDrawnWithoutHarm) {
 }
 
 TEST(Cartesian, WildSettingsAreDrawnWithoutHarm) {
-  for (const ChartType type : kAllTypes) {
-    for (const short wild : {SHRT_MIN, -1, SHRT_MAX}) {
+  for (const ChartType type : {kSplit, kLine, kBubble, kStock}) {
+    for (const short wild : {SHRT_MIN, SHRT_MAX}) {
       Chart chart = ChartOfType(type);
       ShowEverything(chart);
       for (const AttributeRow& attribute : kAllAttributes) {

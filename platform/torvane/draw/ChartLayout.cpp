@@ -7,7 +7,7 @@ namespace torvane {
 namespace {
 
 constexpr double kPageMarginPoints = 6;
-constexpr double kTitleGapPoints = 3;
+constexpr double kTitleGapPoints = 4;
 
 struct PageText {
   Title title;

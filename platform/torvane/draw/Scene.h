@@ -71,6 +71,7 @@ struct Font {
   int height = 0;  ///< of the em, in pixels
   bool bold = false;
   bool italic = false;
+  BYTE pitchAndFamily = 0;  ///< chooses the substitute for a face that is not installed
   BYTE charSet = DEFAULT_CHARSET;
 
   friend auto operator<=>(const Font&, const Font&) = default;

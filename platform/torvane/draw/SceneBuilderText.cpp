@@ -63,6 +63,7 @@ Font SceneBuilder::FontOf(Element element) const {
           .height = static_cast<int>(std::lround(std::clamp(Points(m_graph.FontPoints(element)), 1.0, kTallest))),
           .bold = (style & TEXT_STYLE_BOLD) != 0,
           .italic = (style & TEXT_STYLE_ITALIC) != 0,
+          .pitchAndFamily = font.pitchAndFamily,
           .charSet = font.charSet};
 }
 

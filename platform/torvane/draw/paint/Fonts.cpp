@@ -18,6 +18,7 @@ Owned<HFONT> MakeFont(const Font& font, double angle) {
   description.lfEscapement = description.lfOrientation = std::lround(angle * kTenthsPerDegree);
   description.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
   description.lfItalic = font.italic;
+  description.lfPitchAndFamily = font.pitchAndFamily;
   description.lfCharSet = font.charSet;
   description.lfOutPrecision = OUT_TT_ONLY_PRECIS;
   description.lfQuality = ANTIALIASED_QUALITY;
