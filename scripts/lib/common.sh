@@ -55,6 +55,8 @@ make_prefix() {
   wineboot --init >/dev/null 2>&1
   wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null
   wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$screen_size" /f >/dev/null
+  # A new chart is set in Arial, which the list of typefaces then has to offer.
+  wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f >/dev/null
   wineserver -w
   touch "$WINEPREFIX/complete"
 }
