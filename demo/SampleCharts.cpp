@@ -1,14 +1,14 @@
 #include "demo/SampleCharts.h"
 
-#include <torvane/attributes.h>
 #include <torvane/format.h>
 #include <torvane/torvane.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <type_traits>
 #include <vector>
+
+#include "demo/Attributes.h"
 
 namespace demo {
 namespace {
@@ -18,11 +18,6 @@ struct Series {
   std::wstring name;
   std::vector<double> cells;
 };
-
-template <class T>
-void Set(TvGraph* graph, Attr<T> attribute, const std::type_identity_t<T>& value) {
-  SetGraphAttrSI(graph, 0, attribute, &value);
-}
 
 void SetData(TvGraph* graph, const std::vector<std::wstring>& groups, const std::vector<Series>& rows) {
   const short firstRow = TV_FIRST_DATA_ROW;
