@@ -10,6 +10,19 @@ namespace {
 
 constexpr int kFirstPage = -1;
 
+/// Runs one of the exports that work on the selection and need nothing else.
+template <auto kPrompt>
+int OnSelection(Host& host) {
+  return kPrompt(host.window, nullptr, &host.graph, &host.selection, &host.applied);
+}
+
+int EditShadow(Host& host) {
+  DropShadowRecord edited = host.shadow;
+  const int endCode = PromptDropShadowDialog(host.window, nullptr, &edited, &host.applied);
+  if (host.applied) host.shadow = edited;
+  return endCode;
+}
+
 // In the order of the menu.
 const std::initializer_list<Dialog> kDialogs = {
     // Chart type and titles
@@ -33,10 +46,14 @@ const std::initializer_list<Dialog> kDialogs = {
      }},
 
     // Formatting
+    {L"drop-shadow", L"&Drop Shadow...", L"column", OBJ_NONE, EditShadow},
 
     // Axes
 
     // Fill effects
+    {L"fill-pattern", L"Fill &Pattern...", L"column", OBJ_SERIES_RISER, OnSelection<PromptFillPatternDialog>},
+    {L"text-pattern", L"Text Pattern...", L"column", OBJ_TITLE, OnSelection<PromptTextPatternDialog>},
+    {L"line-pattern", L"Line Pattern...", L"line", OBJ_SERIES_LINE, OnSelection<PromptLinePatternDialog>},
 
     // 3D presets
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <tolva/dialogs.h>
+
 #include <array>
 #include <span>
 #include <string_view>
@@ -15,6 +17,7 @@ struct Host : Chart {
   HWND window = nullptr;  ///< owns the dialogs, and is invalidated by them when they apply a change
   int applied = 0;
   std::array<COLORREF, 16> customColors{};
+  DropShadowRecord shadow{150, 150, 0x8080, 0x8080, 0x8080};  ///< the host's own: no part of the chart
 };
 
 /// One dialog export.

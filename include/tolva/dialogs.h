@@ -98,6 +98,14 @@ TOLVA_API int PromptSeriesOptionsDialog(HWND parent, HWND view, TvGraph** graphV
 TOLVA_API int PromptVisualizeDialog(HWND parent, HWND view, TvGraph** graphVar, TvDrawEnv* env, TvSelList** listVar,
                                     int initialPage, int* applied, const char* caption);
 
+/* Edits `shadow` in place, and leaves it so on IDCANCEL too: pass a copy, and keep it when `ok` receives 1. */
+TOLVA_API int PromptDropShadowDialog(HWND parent, HWND view, DropShadowRecord* shadow, int* ok);
+
+/* Give the areas, the texts or the lines of the selected elements a pattern in two colours. */
+TOLVA_API int PromptFillPatternDialog(HWND parent, HWND view, TvGraph** graphVar, TvSelList** listVar, int* applied);
+TOLVA_API int PromptTextPatternDialog(HWND parent, HWND view, TvGraph** graphVar, TvSelList** listVar, int* applied);
+TOLVA_API int PromptLinePatternDialog(HWND parent, HWND view, TvGraph** graphVar, TvSelList** listVar, int* applied);
+
 #ifdef __cplusplus
 }
 #endif

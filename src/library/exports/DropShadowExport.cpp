@@ -1,0 +1,11 @@
+#include "format/DropShadowDialog.h"
+#include "library/exports/DialogExport.h"
+
+int PromptDropShadowDialog(HWND parent, HWND view, DropShadowRecord* shadow, int* ok) {
+  return RunDialogExport(parent, view, [&](CWnd* parentWindow, CWnd* viewWindow) {
+    CDropShadowDialog dialog(parentWindow, viewWindow, shadow);
+    const int endCode = static_cast<int>(dialog.DoModal());
+    if (ok) *ok = endCode == IDOK;
+    return endCode;
+  });
+}

@@ -1,0 +1,89 @@
+#include "resources/format/DropShadowIds.h"
+#include "support/ChartTest.h"
+#include "support/ColorChoice.h"
+
+namespace {
+
+using test::User;
+
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+
+// The bottom right corner of what has that colour.
+std::pair<int, int> CornerOf(const test::Picture& picture, COLORREF color) {
+  std::pair corner(0, 0);
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < picture.Width(); ++x) {
+      if (picture.At(x, y) == color) corner = {std::max(corner.first, x), y};
+    }
+  }
+  return corner;
+}
+
+class DropShadowDialog : public test::ChartTest {
+ protected:
+  int Run(const Story& story) {
+    return test::Drive([&] { return PromptDropShadowDialog(m_window, nullptr, &m_shadow, &m_applied); }, story);
+  }
+
+  std::array<int, 5> Record() const {
+    return {m_shadow.offsetX, m_shadow.offsetY, m_shadow.red, m_shadow.green, m_shadow.blue};
+  }
+
+  // How far the blue shadow lies from the red letter.
+  static std::pair<int, int> PreviewOffset(const User& user) {
+    const test::Picture preview = user.Look(IDC_SHADOW_PREVIEW);
+    const auto [shadowX, shadowY] = CornerOf(preview, kBlue);
+    const auto [letterX, letterY] = CornerOf(preview, kRed);
+    return {shadowX - letterX, shadowY - letterY};
+  }
+
+  DropShadowRecord m_shadow{};
+};
+
+TEST_F(DropShadowDialog, ShadowFollowsItsCheckSlidersAndWell) {
+  const int result = Run([&](User& user) {
+    EXPECT_FALSE(user.IsTicked(IDC_SHADOW_ON));
+    for (const int id : {IDC_SHADOW_OFFSET_X, IDC_SHADOW_OFFSET_Y, IDC_SHADOW_COLOR}) EXPECT_FALSE(user.IsEnabled(id));
+
+    user.Tick(IDC_SHADOW_ON);
+    ChooseFromWell(user, IDC_SHADOW_COLOR, test::PaletteColor::Blue);
+    EXPECT_EQ(user.Position(IDC_SHADOW_OFFSET_Y), 150);
+    EXPECT_EQ(PreviewOffset(user), std::pair(6, 6));
+    user.Inspect("drop-shadow");
+
+    user.Slide(IDC_SHADOW_OFFSET_X, 700);
+    user.Slide(IDC_SHADOW_OFFSET_Y, -700);
+    EXPECT_EQ(PreviewOffset(user), std::pair(28, -28));
+    user.Click(IDOK);
+  });
+  EXPECT_EQ(result, IDOK);
+  EXPECT_EQ(m_applied, 1);
+  EXPECT_EQ(Record(), (std::array{700, -700, 0, 0, 65535}));
+}
+
+TEST_F(DropShadowDialog, OneOffsetCountsAsOnAndCancelRestoresNothing) {
+  m_shadow = {0, -40, 0, 0, 65535};
+  const int result = Run([&](User& user) {
+    EXPECT_TRUE(user.IsTicked(IDC_SHADOW_ON));
+    EXPECT_EQ(user.Position(IDC_SHADOW_OFFSET_Y), -40);
+    EXPECT_GT(user.Look(IDC_SHADOW_COLOR).Count(kBlue), 100u);
+    user.Tick(IDC_SHADOW_ON, false);
+    user.Click(IDCANCEL);
+  });
+  EXPECT_EQ(result, IDCANCEL);
+  EXPECT_EQ(m_applied, 0);
+  EXPECT_EQ(Record(), (std::array{0, 0, 0, 0, 65535}));
+}
+
+TEST_F(DropShadowDialog, LeavesNothingBehind) {
+  test::ExpectNoLeak([&] {
+    Run([](User& user) {
+      user.Tick(IDC_SHADOW_ON);
+      ChooseFromWell(user, IDC_SHADOW_COLOR, test::PaletteColor::Red);
+      user.Click(IDC_SHADOW_COLOR);
+    });
+  });
+}
+
+}  // namespace

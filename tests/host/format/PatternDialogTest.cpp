@@ -1,0 +1,167 @@
+#include "resources/common/CommonIds.h"
+#include "resources/format/PatternIds.h"
+#include "support/ChartTest.h"
+#include "support/ColorChoice.h"
+#include "support/Windows.h"
+
+namespace {
+
+using test::PaletteColor;
+using test::User;
+using Prompt = decltype(&PromptFillPatternDialog);
+
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr COLORREF kYellow = RGB(255, 255, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr int kColumns = 8;
+constexpr int kRows = 7;
+
+class PatternDialog : public test::ChartTest {
+ protected:
+  PatternDialog() { m_chart.Select(OBJ_SERIES_RISER); }
+
+  int Run(const Story& story, Prompt prompt = PromptFillPatternDialog) {
+    return test::Drive([&] { return prompt(m_window, nullptr, &m_chart.graph, &m_chart.selection, &m_applied); },
+                       story);
+  }
+
+  template <class T>
+  void WriteSelected(Attr<T> attribute, std::type_identity_t<T> value) {
+    SetGraphAttrSL(m_chart.graph, m_chart.selection, attribute, &value);
+  }
+
+  static void ClickCell(User& user, int cell) {
+    const HWND grid = user.Control(IDC_PATTERN_GRID);
+    const RECT rect = test::WindowRect(grid);
+    const int width = (rect.right - rect.left) / kColumns;
+    const int height = (rect.bottom - rect.top) / kRows;
+    user.ClickAt(grid, {cell % kColumns * width + width / 2, cell / kColumns * height + height / 2});
+  }
+
+  static void ChooseBlueOnYellow(User& user) {
+    ChooseFromWell(user, IDC_PATTERN_FOREGROUND, PaletteColor::Blue);
+    ChooseFromWell(user, IDC_PATTERN_BACKGROUND, PaletteColor::Yellow);
+  }
+};
+
+TEST_F(PatternDialog, EachExportWritesItsOwnAttributes) {
+  const struct {
+    Prompt prompt;
+    short object;
+    Attr<short> mode;
+    Attr<short> pattern;
+    Attr<EngineColor> foreground;
+    Attr<EngineColor> background;
+  } targets[] = {
+      {PromptFillPatternDialog, OBJ_SERIES_RISER, ATTR_FILL_MODE, ATTR_FILL_PATTERN, ATTR_FILL_COLOR,
+       ATTR_PATTERN_BACKGROUND},
+      {PromptTextPatternDialog, OBJ_TITLE, ATTR_TEXT_MODE, ATTR_TEXT_PATTERN, ATTR_TEXT_COLOR,
+       ATTR_TEXT_PATTERN_BACKGROUND},
+      {PromptLinePatternDialog, OBJ_SERIES_RISER, ATTR_LINE_MODE, ATTR_LINE_PATTERN, ATTR_LINE_COLOR,
+       ATTR_PATTERN_BACKGROUND},
+  };
+  for (const auto& target : targets) {
+    SCOPED_TRACE(target.pattern.id);
+    m_chart.Load(L"column");
+    m_chart.Select(target.object);
+    WriteSelected(target.mode, PAINT_NONE);
+    const int result = Run(
+        [](User& user) {
+          ClickCell(user, 12);
+          ChooseBlueOnYellow(user);
+          user.Click(IDOK);
+        },
+        target.prompt);
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(m_applied, 1);
+    EXPECT_EQ(m_chart.ReadSelected(target.mode), PAINT_COLOR);
+    EXPECT_EQ(m_chart.ReadSelected(target.pattern), 12);
+    EXPECT_EQ(m_chart.ReadSelected(target.foreground), (EngineColor{0, 0, 0xFF00}));
+    EXPECT_EQ(m_chart.ReadSelected(target.background), (EngineColor{0xFF00, 0xFF00, 0}));
+    EXPECT_EQ(m_chart.Read(OBJ_SERIES_RISER, 1, 0, target.pattern), PATTERN_SOLID) << "is not selected";
+  }
+}
+
+TEST_F(PatternDialog, OnlyApplyChangesTheChart) {
+  const std::string before = m_chart.Bytes();
+  Run([](User& user) {
+    ClickCell(user, 30);
+    user.Click(IDCANCEL);
+  });
+  EXPECT_EQ(m_applied, 0);
+  EXPECT_EQ(m_chart.Bytes(), before);
+
+  Run([&](User& user) {
+    ClickCell(user, 30);
+    m_window.paints = 0;
+    user.Click(IDC_APPLY);
+    EXPECT_EQ(m_window.paints, 1);
+    ClickCell(user, 31);
+    user.Click(IDCANCEL);
+  });
+  EXPECT_EQ(m_applied, 1);
+  EXPECT_EQ(m_chart.ReadSelected(ATTR_FILL_PATTERN), 30);
+}
+
+TEST_F(PatternDialog, ArrowsRunAcrossRowsAndStopAtTheEdges) {
+  const struct {
+    short from;
+    UINT key;
+    short to;
+  } moves[] = {
+      {47, VK_DOWN, 55}, {48, VK_DOWN, 48}, {7, VK_RIGHT, 8}, {55, VK_RIGHT, 55},
+      {8, VK_LEFT, 7},   {0, VK_LEFT, 0},   {8, VK_UP, 0},    {PATTERN_FIRST_MODEL, VK_LEFT, 0},
+  };
+  for (const auto& move : moves) {
+    WriteSelected(ATTR_FILL_PATTERN, move.from);
+    Run([&](User& user) {
+      user.Press(move.key);
+      user.Press(VK_RETURN);
+    });
+    EXPECT_EQ(m_chart.ReadSelected(ATTR_FILL_PATTERN), move.to) << "from " << move.from;
+  }
+}
+
+TEST_F(PatternDialog, PreviewsEveryPatternDifferentlyInBothColours) {
+  Run([](User& user) {
+    ChooseBlueOnYellow(user);
+    user.Focus(IDC_PATTERN_GRID);
+    std::vector<test::Picture> seen;
+    for (int pattern = PATTERN_FIRST_HATCH; pattern <= PATTERN_LAST_BITMAP; ++pattern) {
+      user.Press(VK_RIGHT);
+      const test::Picture preview = user.Look(IDC_PATTERN_PREVIEW);
+      EXPECT_TRUE(preview.Count(kBlue) > 0 && preview.Count(kYellow) > 0) << pattern;
+      EXPECT_EQ(std::ranges::count(seen, preview), 0) << pattern;
+      // The palest shade is nearly all background.
+      EXPECT_TRUE(pattern != PATTERN_FIRST_BITMAP || preview.Count(kYellow) > 10 * preview.Count(kBlue));
+      seen.push_back(preview);
+    }
+    user.Inspect("pattern");
+  });
+}
+
+TEST_F(PatternDialog, PatternWithoutACellPreviewsSolidAndIsKept) {
+  WriteSelected(ATTR_FILL_COLOR, {0, 0, 0xFF00});
+  for (const short pattern : {PATTERN_LAST_BITMAP + 1, PATTERN_FIRST_MODEL + 3}) {
+    WriteSelected(ATTR_FILL_PATTERN, pattern);
+    Run([](User& user) {
+      const test::Picture preview = user.Look(IDC_PATTERN_PREVIEW);
+      EXPECT_GT(preview.Count(kBlue), preview.Width() * preview.Height() * 0.9);
+      user.Click(IDOK);
+    });
+    EXPECT_EQ(m_chart.ReadSelected(ATTR_FILL_PATTERN), pattern);
+  }
+}
+
+TEST_F(PatternDialog, BackgroundOfAnUnfilledAreaOpensWhite) {
+  WriteSelected(ATTR_PATTERN_BACKGROUND, {0xFF00, 0xFF00, 0});
+  Run([](User& user) { EXPECT_GT(user.Look(IDC_PATTERN_BACKGROUND).Count(kYellow), 100u); });
+  WriteSelected(ATTR_FILL_MODE, PAINT_NONE);
+  Run([](User& user) { EXPECT_GT(user.Look(IDC_PATTERN_BACKGROUND).Count(kWhite), 100u); });
+}
+
+TEST_F(PatternDialog, LeavesNothingBehind) {
+  test::ExpectNoLeak([&] { Run(ChooseBlueOnYellow); });
+}
+
+}  // namespace
