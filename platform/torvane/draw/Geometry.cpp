@@ -42,6 +42,18 @@ Path Arc(Point center, double radiusX, double radiusY, double fromDegrees, doubl
   return path;
 }
 
+bool Encloses(const Path& polygon, Point point) {
+  if (polygon.empty()) return false;
+  bool inside = false;
+  Point from = polygon.back();
+  for (const Point to : polygon) {
+    const bool crosses = (from.y > point.y) != (to.y > point.y);
+    if (crosses && point.x < from.x + (point.y - from.y) * (to.x - from.x) / (to.y - from.y)) inside = !inside;
+    from = to;
+  }
+  return inside;
+}
+
 Path Circle(Point center, double radius) {
   Path path = Arc(center, radius, radius, 0, 360);
   path.pop_back();

@@ -85,6 +85,9 @@ Path TurnedCorners(const Box& box, double degrees);
 
 Box BoundsOf(std::span<const Point> points);
 
+/// By the even-odd rule, so that the hole of a ring is outside.
+bool Encloses(const Path& polygon, Point point);
+
 /// Points along an ellipse, both ends included. Angles are degrees clockwise from twelve o'clock.
 Path Arc(Point center, double radiusX, double radiusY, double fromDegrees, double toDegrees);
 

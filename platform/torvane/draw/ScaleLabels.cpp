@@ -24,6 +24,14 @@ std::vector<TickLabel> ScaleLabels(const SceneBuilder& builder, Element element,
   return labels;
 }
 
+double Reach(Size size, Point direction) {
+  return (std::abs(direction.x) * size.width + std::abs(direction.y) * size.height) / 2;
+}
+
+Box BoxBeyond(const Label& label, Point anchor, Point direction) {
+  return label.BoxAt(anchor + direction * Reach(label.Extent(), direction));
+}
+
 size_t ClearStride(std::span<const Box> boxes) {
   size_t stride = 1;
   while (!KeepClear(boxes, stride)) ++stride;

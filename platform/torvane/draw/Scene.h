@@ -64,6 +64,8 @@ struct Glow {
   COLORREF color = 0;
   double radius = 0;
   Mode mode = Mode::Outer;
+
+  friend bool operator==(const Glow&, const Glow&) = default;
 };
 
 struct Font {

@@ -76,6 +76,8 @@ class SceneBuilder {
   void AddLabel(const Label& label, Point anchor, Point side = {});
   /// The same unless it would overlap a label added before.
   bool AddLabelIfFree(const Label& label, Point anchor, Point side = {});
+  /// The same for a label that may come to stand on the data: it is kept legible on whatever is behind it.
+  void AddLegibleLabel(Label label, Point anchor, Point side = {});
 
   bool ShowsDataLabels(int series) const;
   /// The data label of a point outside pies and funnels: its value, its series' name or both. Empty when not shown.

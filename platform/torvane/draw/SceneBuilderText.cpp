@@ -147,6 +147,16 @@ bool SceneBuilder::AddLabelIfFree(const Label& label, Point anchor, Point side) 
   return true;
 }
 
+void SceneBuilder::AddLegibleLabel(Label label, Point anchor, Point side) {
+  if (label.IsEmpty()) return;
+  const Point center = BoxOnPage(label, anchor, side).Center();
+  const auto behind = std::find_if(m_scene.shapes.rbegin(), m_scene.shapes.rend(), [center](const Shape& shape) {
+    return shape.kind == ShapeKind::Polygon && shape.fill.visible && Encloses(shape.points, center);
+  });
+  if (behind != m_scene.shapes.rend()) KeepLegible(label, behind->fill);
+  AddLabelIfFree(label, anchor, side);
+}
+
 bool SceneBuilder::ShowsDataLabels(int series) const { return m_graph.OfSeries(ATTR_DATA_LABELS_SHOWN, series); }
 
 Label SceneBuilder::MakeDataLabel(Element element, double value) const {

@@ -78,6 +78,7 @@ constexpr ObjectDefault<EngineColor> kLineColors[] = {
     {OBJ_LEGEND_BOX, kEdgeColor},
     {OBJ_SERIES_RISER, kInkColor},
     {OBJ_ERROR_BAR, kInkColor},
+    {OBJ_3D_RISER_GRID_X, OBJ_3D_RISER_GRID_Z, Rgb(0x000000)},
     {OBJ_TREND_EXPONENTIAL, OBJ_TREND_CURVE, kInkColor},
     {OBJ_Y1_CUSTOM_LINE, OBJ_Z_CUSTOM_LINE, Rgb(0xC0392B)},
     {OBJ_GROUP_MAJOR_GRID, kMajorGridColor},
@@ -115,8 +116,10 @@ constexpr ObjectDefault<short> kFontSizes[] = {
     {OBJ_TITLE, 1400},     {OBJ_SUBTITLE, 1000},   {OBJ_FOOTNOTE, 800},
     {OBJ_DATA_LABEL, 800}, {OBJ_STACK_LABEL, 800}, {OBJ_TREND_TEXT, 800},
 };
-constexpr ObjectDefault<short> kTextStyles[] = {
-    {OBJ_TITLE, TEXT_STYLE_BOLD}, {OBJ_STACK_LABEL, TEXT_STYLE_BOLD}, {OBJ_TOTAL_LABEL, TEXT_STYLE_BOLD}};
+constexpr ObjectDefault<short> kTextStyles[] = {{OBJ_TITLE, TEXT_STYLE_BOLD},
+                                                {OBJ_STACK_LABEL, TEXT_STYLE_BOLD},
+                                                {OBJ_TOTAL_LABEL, TEXT_STYLE_BOLD},
+                                                {OBJ_GAUGE_VALUE, TEXT_STYLE_BOLD}};
 constexpr ObjectDefault<short> kTextAlignments[] = {{OBJ_FOOTNOTE, TEXT_ALIGN_LEFT},
                                                     {OBJ_LEGEND_TEXT, TEXT_ALIGN_LEFT}};
 constexpr ObjectDefault<EngineColor> kTextColors[] = {{OBJ_TITLE, Rgb(0x262626)}};

@@ -36,18 +36,6 @@ bool IsNear(const Path& line, Point point, double reach) {
   return std::ranges::adjacent_find(line, segmentIsNear) != line.end();
 }
 
-/// By the even-odd rule, so that the hole of a ring is outside.
-bool Encloses(const Path& polygon, Point point) {
-  bool inside = false;
-  Point from = polygon.back();
-  for (const Point to : polygon) {
-    const bool crosses = (from.y > point.y) != (to.y > point.y);
-    if (crosses && point.x < from.x + (point.y - from.y) * (to.x - from.x) / (to.y - from.y)) inside = !inside;
-    from = to;
-  }
-  return inside;
-}
-
 bool IsHit(const Shape& shape, Point point, double lineReach) {
   if (shape.points.empty() || !shape.element.IsSelectable()) return false;
   if (shape.clip && !shape.clip->Inflated(lineReach).Contains(point)) return false;

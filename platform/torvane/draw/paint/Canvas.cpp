@@ -24,6 +24,11 @@ Paint PaintOf(const Stroke& stroke) {
   return paint;
 }
 
+/// The faces of an element glow as one body, and so do the pieces of a series that follow one another.
+bool GlowTogether(const Shape& a, const Shape& b) {
+  return a.element.object == b.element.object && a.element.series == b.element.series && a.glow == b.glow;
+}
+
 bool HasFill(const Shape& shape) { return shape.fill.visible && shape.kind != ShapeKind::Line; }
 bool HasStroke(const Shape& shape) { return shape.stroke.paint.visible && shape.kind != ShapeKind::Text; }
 
@@ -38,8 +43,7 @@ void Canvas::Draw(std::span<const Shape> shapes) {
     const Shape& first = shapes.front();
     size_t count = 1;
     if (first.glow.radius > 0) {
-      // The faces of one element glow as one body.
-      while (count < shapes.size() && shapes[count].element == first.element) ++count;
+      while (count < shapes.size() && GlowTogether(shapes[count], first)) ++count;
       DrawGlowing(shapes.first(count), first.glow);
     } else {
       DrawPlain(first);

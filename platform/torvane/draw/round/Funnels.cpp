@@ -128,12 +128,12 @@ void Funnel::AddLabels() {
         const Point anchor{m_top.x + m_radius + m_builder.Points(kFeelerPoints), center.y};
         callouts.push_back({text, center + Point{RadiusAt(level), 0}, text.label.BoxAt(anchor, {1, 0})});
       } else {
-        AddInsideLabel(m_builder, text.label, {OBJ_FUNNEL_SEGMENT, slice.series, m_panel.group},
-                       center + Point{0, RadiusAt(level) * m_squash});
+        m_builder.AddLegibleLabel(text.label, center + Point{0, RadiusAt(level) * m_squash});
       }
     }
   }
-  AddCallouts(m_builder, std::move(callouts), m_panel.box.top, m_panel.box.bottom);
+  SpreadOut(callouts, m_panel.box.top, m_panel.box.bottom);
+  for (const Callout& callout : callouts) AddCallout(m_builder, callout);
 }
 
 }  // namespace

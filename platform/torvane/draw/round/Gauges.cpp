@@ -6,6 +6,7 @@ namespace torvane {
 namespace {
 
 constexpr double kTurn = 360;
+constexpr double kQuarterTurn = 90;
 
 /// Lengths in radii of the ring.
 constexpr double kBezelWidth = 0.1;
@@ -14,17 +15,20 @@ constexpr double kNeedleWidth = 0.045;
 constexpr double kNeedleLength = 0.92;
 constexpr double kMajorTickLength = 0.1;
 constexpr double kMinorTickLength = 0.05;
+constexpr double kReadingRadius = 0.5;
 constexpr double kValueDrop = 0.3;
 
 /// The ring is a pale tint of the axis line.
 constexpr double kTrackLight = 1.76;
 constexpr COLORREF kBezelColor = RGB(0xB4, 0xB8, 0xBE);
+constexpr double kBezelLight = 1.2;
 constexpr double kBezelContrast = 0.5;
 constexpr double kBezelLightAngle = 315;
 constexpr double kBezelFacetDegrees = 10;
 /// Gridlines are pale, made for a white plot; on the ring they need more weight.
 constexpr double kTickLight = 0.68;
 
+constexpr double kThinnestNeedlePixels = 2;
 constexpr double kLabelGapPoints = 2;
 constexpr int kFittingRounds = 4;
 /// Labels that would leave the dial less than this share of its size are left out.
@@ -97,7 +101,7 @@ double Dial::AngleOf(double value) const {
 Box Dial::LabelBox(const TickLabel& label) const {
   const double angle = AngleAt(label.fraction);
   const Point anchor = At(angle, OuterShare()) + Towards(angle) * m_builder.Points(kLabelGapPoints);
-  return label.label.BoxAt(anchor, SideTowards(angle));
+  return BoxBeyond(label.label, anchor, Towards(angle));
 }
 
 Box Dial::Bounds() const {
@@ -147,8 +151,8 @@ void Dial::AddFace() {
                      .fill = Paint::Solid(kBezelColor).Lit(light),
                      .seamless = true});
     };
-    slope(OuterShare(), ridge, 1.2 + lit);
-    slope(ridge, 1, 1.2 - lit);
+    slope(OuterShare(), ridge, kBezelLight + lit);
+    slope(ridge, 1, kBezelLight - lit);
   }
 }
 
@@ -195,9 +199,10 @@ void Dial::AddNeedles(int group) {
     if (!m_scale.Contains(*value) && m_graph.Get(ATTR_Y1_OUT_OF_SCALE) == OUT_OF_SCALE_HIDDEN) continue;
     readings.emplace_back(series, *value);
     const double angle = AngleOf(*value);
-    const double halfWidth = std::max(kNeedleWidth, 1.5 / m_radius);
-    m_builder.AddPolygon({OBJ_GAUGE_NEEDLE, series, group},
-                         {At(angle, kNeedleLength), At(angle + 90, halfWidth), At(angle - 90, halfWidth)});
+    const double halfWidth = std::max(kNeedleWidth, kThinnestNeedlePixels / m_radius);
+    m_builder.AddPolygon(
+        {OBJ_GAUGE_NEEDLE, series, group},
+        {At(angle, kNeedleLength), At(angle + kQuarterTurn, halfWidth), At(angle - kQuarterTurn, halfWidth)});
   }
   m_builder.AddPolygon(OBJ_GAUGE_HUB, Circle(m_center, m_radius * kHubRadius));
 
@@ -210,7 +215,11 @@ void Dial::AddNeedles(int group) {
   }
   for (const auto& [series, value] : readings) {
     const Label label = m_builder.MakeDataLabel({OBJ_DATA_LABEL, series, group}, value);
-    if (!label.IsEmpty()) m_builder.AddLabelIfFree(label, At(AngleOf(value), kNeedleLength * 0.7));
+    // Beside the needle, on its upper side.
+    const double angle = AngleOf(value);
+    const Point across = Towards(angle + kQuarterTurn) * (Towards(angle).x > 0 ? -1 : 1);
+    const Point anchor = At(angle, kReadingRadius) + across * (m_radius * kNeedleWidth);
+    m_builder.AddLegibleLabel(label, BoxBeyond(label, anchor, across).Center());
   }
 }
 

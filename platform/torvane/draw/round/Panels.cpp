@@ -5,7 +5,7 @@
 namespace torvane {
 namespace {
 
-constexpr double kPanelGapPoints = 6;
+constexpr double kPanelGapPoints = 5;
 constexpr double kNameGapPoints = 2;
 /// Names are left out where they would take more than this share of a panel's height.
 constexpr double kTallestName = 0.4;
@@ -30,7 +30,7 @@ std::vector<Panel> PanelsOf(const SceneBuilder& builder, const Box& area, bool s
   const int columns = std::min(wanted > 0 ? wanted : static_cast<int>(std::ceil(std::sqrt(count))), count);
   const int rows = (count + columns - 1) / columns;
   const Size cell{area.Width() / columns, area.Height() / rows};
-  const double gap = count > 1 ? std::min({builder.Points(kPanelGapPoints), cell.width / 8, cell.height / 8}) : 0;
+  const double gap = std::min({builder.Points(kPanelGapPoints), cell.width / 8, cell.height / 8});
 
   std::vector<Panel> panels;
   double nameHeight = 0;

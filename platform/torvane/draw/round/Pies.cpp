@@ -23,7 +23,8 @@ constexpr double kFarthestDetach = 0.6;
 constexpr double kCutLight = 0.72;
 constexpr double kWallLight = 0.86;
 
-constexpr double kWidestLabel = 0.3;  ///< of a panel
+constexpr double kWidestLabel = 0.3;   ///< of a panel
+constexpr double kLabelRadius = 0.62;  ///< where the middle of a slice seems to be, in radii
 constexpr double kFeelerPoints = 9;
 constexpr double kLongestFeeler = 0.05;  ///< of a panel's width
 constexpr double kLabelGapPoints = 2;
@@ -89,6 +90,10 @@ class Pie {
   void AddTop(const Slice& slice);
   void AddTotal();
   void AddLabels();
+  /// `outwards` is -1 on the left of the pie and 1 on its right.
+  void AddCallouts(std::vector<Callout> callouts, double outwards);
+  /// How far the slices reach out from the middle between two heights of the page.
+  double ReachBetween(double top, double bottom, double outwards) const;
   Callout CalloutOf(const Slice& slice, const SliceLabel& text) const;
 
   SceneBuilder& m_builder;
@@ -100,6 +105,7 @@ class Pie {
   double m_reach = 1;  ///< of the most detached slice, in radii
   Point m_center;
   double m_radius = 0;
+  Path m_rim;  ///< points on the outlines of the tops that are added
 };
 
 Pie::Pie(SceneBuilder& builder, const PieStyle& style, const Panel& panel)
@@ -187,10 +193,9 @@ void Pie::AddRoundWall(const Slice& slice, double share, double from, double to,
 }
 
 void Pie::AddTop(const Slice& slice) {
-  m_builder
-      .AddPolygon(ElementOf(slice),
-                  RingSector(CenterOf(slice), Radii(1), Radii(m_style.hole), AngleAt(slice.from), AngleAt(slice.to)))
-      .seamless = true;
+  Path top = RingSector(CenterOf(slice), Radii(1), Radii(m_style.hole), AngleAt(slice.from), AngleAt(slice.to));
+  m_rim.insert(m_rim.end(), top.begin(), top.end());
+  m_builder.AddPolygon(ElementOf(slice), std::move(top)).seamless = true;
 }
 
 void Pie::AddTotal() {
@@ -213,15 +218,37 @@ void Pie::AddLabels() {
         (Towards(angle).x < 0 ? left : right).push_back(CalloutOf(slice, text));
       } else if (text.position == SLICE_LABEL_INSIDE_EDGE) {
         const Point rim = CenterOf(slice) + Offset(angle, 1) - Towards(angle) * m_builder.Points(kLabelGapPoints);
-        AddInsideLabel(m_builder, text.label, ElementOf(slice), rim, SideTowards(angle) * -1);
+        m_builder.AddLegibleLabel(text.label, rim, SideTowards(angle) * -1);
       } else {
-        const double middle = m_style.hole > 0 ? (1 + m_style.hole) / 2 : 0.6;
-        AddInsideLabel(m_builder, text.label, ElementOf(slice), CenterOf(slice) + Offset(angle, middle));
+        const double middle = m_style.hole > 0 ? (1 + m_style.hole) / 2 : kLabelRadius;
+        m_builder.AddLegibleLabel(text.label, CenterOf(slice) + Offset(angle, middle));
       }
     }
   }
-  AddCallouts(m_builder, std::move(left), m_panel.box.top, m_panel.box.bottom);
-  AddCallouts(m_builder, std::move(right), m_panel.box.top, m_panel.box.bottom);
+  AddCallouts(std::move(left), -1);
+  AddCallouts(std::move(right), 1);
+}
+
+void Pie::AddCallouts(std::vector<Callout> callouts, double outwards) {
+  SpreadOut(callouts, m_panel.box.top, m_panel.box.bottom);
+  for (Callout& callout : callouts) {
+    // Moved up or down, a label may have come to lie on a slice.
+    const Box& box = callout.box;
+    const double gap =
+        callout.text.position == SLICE_LABEL_OUTSIDE_EDGE ? m_builder.Points(kLabelGapPoints) : m_feeler / 2;
+    const double inner = outwards * (box.Center().x - m_center.x) - box.Width() / 2;
+    const double overlap = ReachBetween(box.top, box.bottom, outwards) + gap - inner;
+    callout.box = box.Moved({outwards * std::max(overlap, 0.0), 0});
+    AddCallout(m_builder, callout);
+  }
+}
+
+double Pie::ReachBetween(double top, double bottom, double outwards) const {
+  double reach = -HUGE_VAL;
+  for (const Point rim : m_rim) {
+    if (rim.y <= bottom && rim.y + Drop().y >= top) reach = std::max(reach, outwards * (rim.x - m_center.x));
+  }
+  return reach;
 }
 
 Callout Pie::CalloutOf(const Slice& slice, const SliceLabel& text) const {

@@ -16,8 +16,6 @@ constexpr int kLabelLines = 2;
 constexpr double kSmallestWeb = 0.4;
 /// Areas that lie over one another let each other through.
 constexpr double kOverlaidOpacity = 0.5;
-/// The markers of a line chart would crowd the middle of the web.
-constexpr double kMarkerShare = 0.8;
 
 /// The attributes and objects of a data axis.
 struct AxisKeys {
@@ -32,15 +30,15 @@ struct AxisKeys {
   int labels;
   int majorGrid;
   int minorGrid;
-  double labelSide;  ///< -1 left of the upright spoke, 1 right of it
+  Attr<short> side;  ///< of the upright spoke
 };
 
 constexpr AxisKeys kY1{NumericAxis::Y1,    ATTR_Y1_DISPLAY,      ATTR_Y1_SCALE,     ATTR_Y1_HIDDEN_LABELS,
                        ATTR_Y1_LABEL_SKIP, ATTR_Y1_OUT_OF_SCALE, ATTR_Y1_FORMAT,    OBJ_Y1_AXIS_LINE,
-                       OBJ_Y1_LABELS,      OBJ_Y1_MAJOR_GRID,    OBJ_Y1_MINOR_GRID, -1};
+                       OBJ_Y1_LABELS,      OBJ_Y1_MAJOR_GRID,    OBJ_Y1_MINOR_GRID, ATTR_Y1_SIDE};
 constexpr AxisKeys kY2{NumericAxis::Y2,    ATTR_Y2_DISPLAY,      ATTR_Y2_SCALE,     ATTR_Y2_HIDDEN_LABELS,
                        ATTR_Y2_LABEL_SKIP, ATTR_Y2_OUT_OF_SCALE, ATTR_Y2_FORMAT,    OBJ_Y2_AXIS_LINE,
-                       OBJ_Y2_LABELS,      OBJ_Y2_MAJOR_GRID,    OBJ_Y2_MINOR_GRID, 1};
+                       OBJ_Y2_LABELS,      OBJ_Y2_MAJOR_GRID,    OBJ_Y2_MINOR_GRID, ATTR_Y2_SIDE};
 
 bool IsFilled(const Graph& graph) { return graph.IsStacked() || graph.Type().minor == MINOR_RADAR_FILLED; }
 
@@ -62,6 +60,7 @@ class Radar {
   struct Reading {
     int group;
     double value;
+    double sum;  ///< of the stack up to it
     Point place;
     Point base;  ///< where the series below it in the stack ends
   };
@@ -73,11 +72,15 @@ class Radar {
   void FitInto(const Box& area);
 
   void AddRings(int object, const std::vector<double>& values, const Scale& scale, short style);
+  void AddSpoke(int object, Point end, short style);
   void AddWeb();
   std::vector<Reading> ReadingsOf(int series);
   void AddArea(int series, const std::vector<Reading>& readings);
   void AddOutline(int series, const std::vector<Reading>& readings);
   void AddAxisLabels();
+  /// `side` is -1 for the left of the upright spoke and 1 for its right.
+  void AddScaleLabels(const DataAxis& axis, double side);
+  void AddDataLabel(int series, const Reading& reading);
 
   SceneBuilder& m_builder;
   const Graph& m_graph;
@@ -145,18 +148,29 @@ void Radar::Add() {
   }
   AddAxisLabels();
   for (int series = 0; series < m_graph.SeriesCount(); ++series) {
-    for (const Reading& reading : readings[series]) {
-      const Label label = m_builder.MakeDataLabel({OBJ_DATA_LABEL, series, reading.group}, reading.value);
-      if (label.IsEmpty()) continue;
-      const short position = m_graph.OfSeries(ATTR_DATA_LABEL_POSITION, series);
-      const double outwards = position == LABEL_CENTER ? 0 : position == LABEL_OUTSIDE_HIGH ? 1 : -1;
-      const double angle = AngleOf(reading.group);
-      const bool atBase = position == LABEL_INSIDE_LOW || position == LABEL_OUTSIDE_LOW;
-      const Point place = atBase ? (reading.place + reading.base) * 0.5 : reading.place;
-      m_builder.AddLabelIfFree(label, place + Towards(angle) * (outwards * m_builder.Points(kGapPoints)),
-                               SideTowards(angle) * outwards);
-    }
+    for (const Reading& reading : readings[series]) AddDataLabel(series, reading);
   }
+}
+
+void Radar::AddDataLabel(int series, const Reading& reading) {
+  const bool running = m_graph.IsStacked() && !(m_graph.Get(ATTR_DATA_LABEL_CONTENT) & LABEL_ABSOLUTE);
+  const Label label =
+      m_builder.MakeDataLabel({OBJ_DATA_LABEL, series, reading.group}, running ? reading.sum : reading.value);
+  const Point outwards = Towards(AngleOf(reading.group));
+  const auto beyond = [&](Point place, Point direction) {
+    return BoxBeyond(label, place + direction * m_builder.Points(kGapPoints), direction).Center();
+  };
+  const auto center = [&] {
+    // Outside its band of a stack, a label would seem to belong to the next one.
+    const short position = m_graph.OfSeries(ATTR_DATA_LABEL_POSITION, series);
+    switch (m_graph.IsStacked() && position == LABEL_OUTSIDE_HIGH ? short{LABEL_CENTER} : position) {
+      case LABEL_OUTSIDE_HIGH: return beyond(reading.place, outwards);
+      case LABEL_INSIDE_HIGH: return beyond(reading.place, outwards * -1);
+      case LABEL_CENTER: return (reading.place + reading.base) * 0.5;
+      default: return beyond(reading.base, outwards);
+    }
+  };
+  m_builder.AddLegibleLabel(label, center());
 }
 
 void Radar::AddRings(int object, const std::vector<double>& values, const Scale& scale, short style) {
@@ -175,30 +189,31 @@ void Radar::AddRings(int object, const std::vector<double>& values, const Scale&
   }
 }
 
+void Radar::AddSpoke(int object, Point end, short style) {
+  const Point tick = (end - m_center) * (m_builder.Points(kTickPoints) / m_radius);
+  const bool fromCenter = style == GRID_REGULAR || style == GRID_AND_TICKS;
+  const Point from = fromCenter ? m_center : style == GRID_OUTER_TICKS ? end : end - tick;
+  m_builder.AddLine(object, {from, style == GRID_REGULAR || style == GRID_INNER_TICKS ? end : end + tick});
+}
+
 void Radar::AddWeb() {
   m_builder.SetPlot(BoundsOf(Ring(1)));
   m_builder.AddPolygon(OBJ_FRAME, Ring(1));
   for (const DataAxis& axis : m_axes) {
     const short display = m_graph.Get(axis.keys.display);
     const ScaleInfo info = m_graph.Get(axis.keys.info);
-    if (display & AXIS_SHOW_MINOR_GRID)
-      AddRings(axis.keys.minorGrid, axis.scale.MinorTicks(), axis.scale, info.minorStyle);
-    if (display & AXIS_SHOW_MAJOR_GRID)
-      AddRings(axis.keys.majorGrid, axis.scale.MajorTicks(), axis.scale, info.majorStyle);
+    const AxisKeys& keys = axis.keys;
+    const Scale& scale = axis.scale;
+    if (display & AXIS_SHOW_MINOR_GRID) AddRings(keys.minorGrid, scale.MinorTicks(), scale, info.minorStyle);
+    if (display & AXIS_SHOW_MAJOR_GRID) AddRings(keys.majorGrid, scale.MajorTicks(), scale, info.majorStyle);
   }
   const short display = m_graph.Get(ATTR_GROUP_DISPLAY);
+  const OrdinalScaleInfo info = m_graph.Get(ATTR_GROUP_SCALE);
   for (int group = 0; group < m_groups; ++group) {
-    if (display & AXIS_SHOW_MINOR_GRID) {
-      m_builder.AddLine(
-          OBJ_GROUP_MINOR_GRID,
-          {m_center, m_groups < kFewestCorners ? At(group + 0.5, 1) : (At(group, 1) + At(group + 1, 1)) * 0.5});
-    }
-    // The spokes are the group axis; as its gridlines they run on to the names.
-    if (display & AXIS_SHOW_MAJOR_GRID) {
-      m_builder.AddLine(OBJ_GROUP_MAJOR_GRID, {m_center, At(group, 1 + m_builder.Points(kTickPoints) / m_radius)});
-    } else if (display & AXIS_SHOW_LINE) {
-      m_builder.AddLine(OBJ_GROUP_AXIS_LINE, {m_center, At(group, 1)});
-    }
+    const Point between = m_groups < kFewestCorners ? At(group + 0.5, 1) : (At(group, 1) + At(group + 1, 1)) * 0.5;
+    if (display & AXIS_SHOW_LINE) AddSpoke(OBJ_GROUP_AXIS_LINE, At(group, 1), GRID_REGULAR);
+    if (display & AXIS_SHOW_MINOR_GRID) AddSpoke(OBJ_GROUP_MINOR_GRID, between, info.minorStyle);
+    if (display & AXIS_SHOW_MAJOR_GRID) AddSpoke(OBJ_GROUP_MAJOR_GRID, At(group, 1), info.majorStyle);
   }
   if (m_graph.Get(kY1.display) & AXIS_SHOW_LINE) m_builder.AddLine(kY1.line, {m_center, At(0, 1)});
 }
@@ -219,9 +234,9 @@ std::vector<Radar::Reading> Radar::ReadingsOf(int series) {
       double& sum = (value < 0 ? axis.below : axis.above)[group];
       const Point base = at(group, sum);
       sum += value;
-      readings.push_back({group, value, at(group, sum), base});
+      readings.push_back({group, value, sum, at(group, sum), base});
     } else if (present && (scale.Contains(value) || m_graph.Get(axis.keys.outOfScale) != OUT_OF_SCALE_HIDDEN)) {
-      readings.push_back({group, value, at(group, value), m_center});
+      readings.push_back({group, value, value, at(group, value), m_center});
     }
   }
   if (m_graph.IsSuppressed(series)) readings.clear();
@@ -251,11 +266,8 @@ void Radar::AddOutline(int series, const std::vector<Reading>& readings) {
     m_builder.AddLine({OBJ_SERIES_LINE, series}, std::move(outline));
   }
   if (!(flags & SERIES_SHOW_MARKERS)) return;
-  for (const Reading& reading : readings) {
-    const Element marker{OBJ_SERIES_MARKER, series, reading.group};
-    m_builder.AddMarker(marker, reading.place, m_builder.MarkerSize(marker) * kMarkerShare,
-                        m_graph.OfSeries(ATTR_MARKER_SHAPE, series));
-  }
+  for (const Reading& reading : readings)
+    m_builder.AddMarker({OBJ_SERIES_MARKER, series, reading.group}, reading.place);
 }
 
 void Radar::AddAxisLabels() {
@@ -263,24 +275,46 @@ void Radar::AddAxisLabels() {
     m_builder.AddLabelIfFree(m_names[group], NameBox(static_cast<int>(group)).Center());
   }
   for (const DataAxis& axis : m_axes) {
-    const AxisKeys& keys = axis.keys;
-    if (!(m_graph.Get(keys.display) & AXIS_SHOW_LABELS)) continue;
-    const std::vector<TickLabel> labels = ScaleLabels(m_builder, keys.labels, axis.scale, keys.format,
-                                                      m_graph.Get(keys.hiddenEnds), m_graph.Get(keys.skip));
-    const Point side{keys.labelSide, 0};
-    std::vector<Box> boxes;
-    for (const auto& [fraction, label] : labels) {
-      boxes.push_back(label.BoxAt(At(0, fraction) + side * m_builder.Points(kGapPoints), side));
-    }
-    const size_t stride = ClearStride(boxes);
-    for (size_t i = 0; i < boxes.size(); i += stride) m_builder.AddLabelIfFree(labels[i].label, boxes[i].Center());
+    if (!(m_graph.Get(axis.keys.display) & AXIS_SHOW_LABELS)) continue;
+    const short side = m_graph.Get(axis.keys.side);
+    if (side != AXIS_SIDE_RIGHT) AddScaleLabels(axis, -1);
+    if (side != AXIS_SIDE_LEFT) AddScaleLabels(axis, 1);
   }
+}
+
+void Radar::AddScaleLabels(const DataAxis& axis, double side) {
+  const AxisKeys& keys = axis.keys;
+  const std::vector<TickLabel> labels = ScaleLabels(m_builder, keys.labels, axis.scale, keys.format,
+                                                    m_graph.Get(keys.hiddenEnds), m_graph.Get(keys.skip));
+  std::vector<Box> boxes;
+  for (const auto& [fraction, label] : labels) {
+    boxes.push_back(label.BoxAt(At(0, fraction) + Point{side * m_builder.Points(kGapPoints), 0}, {side, 0}));
+  }
+  const size_t stride = ClearStride(boxes);
+  for (size_t i = 0; i < boxes.size(); i += stride) m_builder.AddLegibleLabel(labels[i].label, boxes[i].Center());
+}
+
+/// Adds the axis titles along the sides of `area`, where a flat plot has them, and answers what is left of it.
+Box AddAxisTitles(SceneBuilder& builder, Box area) {
+  const Graph& graph = builder.GetGraph();
+  const auto add = [&](Attr<short> shown, int object, Title title, Point outwards) {
+    if (!graph.Get(shown)) return 0.0;
+    const double length = outwards.x == 0 ? area.Width() : area.Height();
+    const Label label = builder.MakeLabel(object, graph.TitleText(title), length, 1, -outwards.x * kTurn / 4);
+    builder.AddLabel(label, area.Center() + outwards * Reach(area.Extent(), outwards), outwards * -1);
+    return 2 * Reach(label.Extent(), outwards);
+  };
+  area.bottom -= add(ATTR_GROUP_TITLE_SHOWN, OBJ_GROUP_TITLE, Title::Groups, {0, 1});
+  area.left += add(ATTR_Y1_TITLE_SHOWN, OBJ_Y1_TITLE, Title::Y1, {-1, 0});
+  if (graph.HasDualAxes()) area.right -= add(ATTR_Y2_TITLE_SHOWN, OBJ_Y2_TITLE, Title::Y2, {1, 0});
+  return area;
 }
 
 }  // namespace
 
 void LayOutRadar(SceneBuilder& builder, const Box& area) {
-  if (!area.IsEmpty()) Radar(builder, area).Add();
+  const Box room = AddAxisTitles(builder, area);
+  if (!room.IsEmpty()) Radar(builder, room).Add();
 }
 
 std::vector<LegendEntry> RadarLegendEntries(const SceneBuilder& builder) {

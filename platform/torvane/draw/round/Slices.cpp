@@ -126,12 +126,7 @@ Size LargestOutsideLabel(const std::vector<Slice>& slices) {
   return largest;
 }
 
-void AddInsideLabel(SceneBuilder& builder, Label label, Element slice, Point anchor, Point side) {
-  builder.KeepLegible(label, builder.FillOf(slice));
-  builder.AddLabelIfFree(label, anchor, side);
-}
-
-void AddCallouts(SceneBuilder& builder, std::vector<Callout> callouts, double top, double bottom) {
+void SpreadOut(std::vector<Callout>& callouts, double top, double bottom) {
   std::ranges::stable_sort(callouts, {}, [](const Callout& callout) { return callout.target.y; });
   ThinOut(callouts, bottom - top);
   for (Callout& callout : callouts) {
@@ -142,10 +137,11 @@ void AddCallouts(SceneBuilder& builder, std::vector<Callout> callouts, double to
     callout->box = callout->box.Moved({0, std::min(bottom - callout->box.bottom, 0.0)});
     bottom = callout->box.top;
   }
-  for (const Callout& callout : callouts) {
-    AddFeeler(builder, callout);
-    builder.AddLabel(callout.text.label, callout.box.Center());
-  }
+}
+
+void AddCallout(SceneBuilder& builder, const Callout& callout) {
+  AddFeeler(builder, callout);
+  builder.AddLabel(callout.text.label, callout.box.Center());
 }
 
 std::vector<LegendEntry> SliceLegendEntries(const SceneBuilder& builder) {

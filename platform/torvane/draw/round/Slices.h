@@ -35,9 +35,6 @@ double TotalOf(const Graph& graph, int group);
 /// The size that the largest label outside a slice needs.
 Size LargestOutsideLabel(const std::vector<Slice>& slices);
 
-/// Adds a label on top of a slice, unless another is in the way.
-void AddInsideLabel(SceneBuilder& builder, Label label, Element slice, Point anchor, Point side = {});
-
 /// A label outside its slice.
 struct Callout {
   SliceLabel text;
@@ -45,8 +42,10 @@ struct Callout {
   Box box;       ///< where it would like to stand
 };
 
-/// Adds a column of callouts, moved apart between `top` and `bottom`, with their feelers. When they cannot all fit,
-/// some are left out.
-void AddCallouts(SceneBuilder& builder, std::vector<Callout> callouts, double top, double bottom);
+/// Moves a column of callouts apart between `top` and `bottom`. When they cannot all fit, some are left out.
+void SpreadOut(std::vector<Callout>& callouts, double top, double bottom);
+
+/// Adds the label with its feeler.
+void AddCallout(SceneBuilder& builder, const Callout& callout);
 
 }  // namespace torvane

@@ -11,6 +11,9 @@ constexpr int kFittingRounds = 5;
 /// However large its labels, the cube keeps this share of the area's width and height.
 constexpr double kSmallestCube = 0.4;
 
+/// The side of Label::BoxAt that keeps a label from standing out over the far edge of a small top face.
+constexpr double kSinkIntoRiser = 0.35;
+
 constexpr double kMarkerUnitsPerPoint = 45;
 constexpr double kSmallestMarker = 2;  ///< points
 constexpr double kLargestMarker = 40;
@@ -83,6 +86,8 @@ void AddMarkers(Cube& cube, const std::vector<DataPoint>& backToFront) {
 void AddDataLabels(Cube& cube, const std::vector<DataPoint>& backToFront) {
   SceneBuilder& builder = cube.Builder();
   const Graph& graph = cube.GetGraph();
+  // On a riser the label stands on the top face, where it cannot be taken for that of the row behind.
+  const bool onTop = graph.Kind() == ChartKind::Bar3D && graph.Type().minor != MINOR_3D_CONE;
   const double lift = graph.Kind() == ChartKind::Scatter3D ? MarkerSize(builder) / 2 : 0;
   for (auto point = backToFront.rbegin(); point != backToFront.rend(); ++point) {
     if (!cube.Shows(point->place)) continue;
@@ -90,7 +95,7 @@ void AddDataLabels(Cube& cube, const std::vector<DataPoint>& backToFront) {
     const std::wstring own = graph.PointLabel(point->series, point->group);
     const Label label = own.empty() ? builder.MakeDataLabel(element, *graph.Value(point->series, point->group))
                                     : builder.MakeLabel(element, own);
-    if (!label.IsEmpty()) builder.AddLabelIfFree(label, cube.View().ToPage(point->place) - Point{0, lift}, {0, -1});
+    builder.AddLegibleLabel(label, cube.View().ToPage(point->place) - Point{0, lift}, {0, onTop ? kSinkIntoRiser : -1});
   }
 }
 

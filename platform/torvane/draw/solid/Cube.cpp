@@ -6,7 +6,10 @@ namespace torvane {
 namespace {
 
 /// Fully shaded, the pale walls would turn a heavy grey.
-constexpr double kWallContrast = 0.3;
+constexpr double kWallContrast = 0.18;
+
+/// Lines on a body only darken it, so that they suit any colour.
+constexpr double kMeshOpacity = 0.35;
 
 /// A wall without any thickness would have no outside to face the camera with.
 constexpr double kThinnestWall = 1;
@@ -102,7 +105,7 @@ void Cube::AddBodies(std::vector<Body> bodies) {
     Paint fill = m_builder.FillOf(body.element);
     fill.color = body.color.value_or(fill.color);
     AddMesh(body, fill, 1);
-    for (const auto& [element, places] : body.lines) AddLine(element, places);
+    for (const auto& [element, places] : body.lines) AddLine(element, places).stroke.paint.opacity *= kMeshOpacity;
   }
 }
 
@@ -127,8 +130,10 @@ void Cube::AddMesh(const Body& body, const Paint& fill, double contrast) {
   }
 }
 
-void Cube::AddLine(Element element, const std::vector<Vector3>& places) {
-  m_builder.AddLine(element, ToPage(places)).clip = m_clip;
+Shape& Cube::AddLine(Element element, const std::vector<Vector3>& places) {
+  Shape& line = m_builder.AddLine(element, ToPage(places));
+  line.clip = m_clip;
+  return line;
 }
 
 Path Cube::ToPage(const std::vector<Vector3>& places) const {

@@ -46,7 +46,7 @@ class Cube {
 
   /// Adds the bodies from back to front.
   void AddBodies(std::vector<Body> bodies);
-  void AddLine(Element element, const std::vector<Vector3>& places);
+  Shape& AddLine(Element element, const std::vector<Vector3>& places);
 
  private:
   void AddFloor();

@@ -4,6 +4,8 @@ namespace torvane {
 namespace {
 
 constexpr double kGapPoints = 2;
+constexpr double kBlankShare = 1.0 / 16;
+constexpr double kCornerInset = 0.55;  ///< of the height of a label's font
 constexpr double kWidestLabel = 0.25;  ///< of the area
 constexpr double kShortestEdge = 8;    ///< pixels; a shorter edge is seen end-on and gets no labels
 /// The cosine of the steepest slant at which a label still follows its row out from the edge.
@@ -51,13 +53,6 @@ std::vector<TickLabel> LabelsOf(const SceneBuilder& builder, const AxisKeys& key
              : builder.MakeLabel({keys.labelObject, Element::kNone, row}, graph.GroupLabel(row), maxWidth)});
   }
   return labels;
-}
-
-double Along(Point offset, Point direction) { return offset.x * direction.x + offset.y * direction.y; }
-
-/// How far an upright box reaches from its centre in a direction.
-double Reach(Size size, Point direction) {
-  return (std::abs(direction.x) * size.width + std::abs(direction.y) * size.height) / 2;
 }
 
 /// The angle at which a text runs along a line without standing on its head.
@@ -132,18 +127,23 @@ void CubeLabels::PlaceAxis(const Axis& axis, const Edge& edge, const Projection&
   if (line.Length() < kShortestEdge) return;
   const Point middle = start + line * 0.5;
   Point away = Point{line.y, -line.x} * (1 / line.Length());
-  if (Along(middle - projection.ToPage(projection.Size() * 0.5), away) < 0) away = away * -1;
+  if (away.Dot(middle - projection.ToPage(projection.Size() * 0.5)) < 0) away = away * -1;
 
   const double gap = m_builder.Points(kGapPoints);
   double depth = 0;
   std::vector<Box> boxes;
   for (const auto& [fraction, label] : axis.labels) {
-    const Vector3 place = Mix(edge.from, edge.to, fraction);
+    // On the floor the outermost labels keep a little off the corners, where those of another axis stand.
+    const double inset =
+        edge.outwards.Length() > 0 ? std::min(kCornerInset * label.block.font.height / line.Length(), 0.5) : 0;
+    const Vector3 place = Mix(edge.from, edge.to, std::clamp(fraction, inset, 1 - inset));
     const Point anchor = projection.ToPage(place);
     const Point row = projection.ToPage(place + edge.outwards) - anchor;
-    const Point direction = Along(row, away) > row.Length() * kSteepestSlant ? row * (1 / Along(row, away)) : away;
+    const Point direction = row.Dot(away) > row.Length() * kSteepestSlant ? row * (1 / row.Dot(away)) : away;
     const double reach = Reach(label.Extent(), away);
-    boxes.push_back(label.BoxAt(anchor + direction * (gap + reach)));
+    // Along a slanting edge each label may reach into the blank above and below the next.
+    boxes.push_back(
+        label.BoxAt(anchor + direction * (gap + reach)).Inflated(0, -label.block.font.height * kBlankShare));
     depth = std::max(depth, gap + 2 * reach);
   }
   const size_t stride = ClearStride(boxes);
