@@ -266,6 +266,20 @@ TEST(Chart3D, StandardViewsAreFoundAgainAfterAFullTurn) {
   EXPECT_NE(GetViewAngle3D(&view, -1), TV_OK);
 }
 
+TEST(Chart3D, WireframeErasesItself) {
+  const Chart chart = ChartOf(k3DBar);
+  const Drawing blank;
+  const Drawing drawing;
+  for (const bool erased : {false, true}) {
+    ASSERT_EQ(DrawWireframe(drawing.Env(), chart, TV_WIREFRAME_XOR), TV_OK);
+    GdiFlush();
+    EXPECT_EQ(drawing.LooksLike(blank), erased);
+  }
+  EXPECT_TRUE(CheckWireframe(chart));
+  ClearWireframe(chart);
+  EXPECT_FALSE(CheckWireframe(chart));
+}
+
 TEST(Pie, SlicesRunClockwiseFromTheTopInProportion) {
   Chart chart = ChartOf(kPie, {{1}, {-3}});
   chart.Set(ATTR_PIE_DEPTH, 0);
