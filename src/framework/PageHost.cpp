@@ -16,6 +16,15 @@ void ExposeTabArea(CTabCtrl& strip) {
 
 void CPageHostBase::Place(CBaseDialog& page, CPoint dialogUnits) {
   m_dialog.MoveChildDlu(&page, dialogUnits.x, dialogUnits.y);
+  Show(page);
+}
+
+void CPageHostBase::Place(CBaseDialog& page, const CRect& pixels) {
+  page.MoveWindow(pixels);
+  Show(page);
+}
+
+void CPageHostBase::Show(CBaseDialog& page) {
   page.SetWindowPos(m_dialog.Item(m_selectorId).m_hWnd, 0, 0, 0, 0,
                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }

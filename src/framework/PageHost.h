@@ -17,9 +17,12 @@ class CPageHostBase {
   CPageHostBase(CBaseDialog& dialog, int selectorId) : m_dialog(dialog), m_selectorId(selectorId) {}
 
   void Place(CBaseDialog& page, CPoint dialogUnits);
+  void Place(CBaseDialog& page, const CRect& pixels);
   void Remove(CBaseDialog& page);
 
  private:
+  void Show(CBaseDialog& page);
+
   CBaseDialog& m_dialog;
   int m_selectorId;
 };
@@ -31,12 +34,13 @@ class CPageHost : private CPageHostBase {
   /// `selectorId` is the control that chooses the page. The page follows it in the tab order.
   CPageHost(CBaseDialog& dialog, int selectorId) : CPageHostBase(dialog, selectorId) {}
 
-  /// Destroys the present page, then shows the one that `make` answers (null for none) with its corner at the point.
-  template <class Factory>
-  void Replace(CPoint dialogUnits, Factory make) {
+  /// Destroys the present page, then shows the one that `make` answers (null for none). `where` is a CPoint in dialog
+  /// units for its corner, or a CRect in pixels for it to fill.
+  template <class Where, class Factory>
+  void Replace(const Where& where, Factory make) {
     Clear();
     m_page = make();
-    if (m_page) Place(*m_page, dialogUnits);
+    if (m_page) Place(*m_page, where);
   }
 
   void Clear() {
