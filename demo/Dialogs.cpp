@@ -1,6 +1,7 @@
 #include "demo/Dialogs.h"
 
 #include <tolva/dialogs.h>
+#include <torvane/attributes.h>
 
 #include <algorithm>
 #include <initializer_list>
@@ -21,6 +22,12 @@ int EditShadow(Host& host) {
   const int endCode = PromptDropShadowDialog(host.window, nullptr, &edited, &host.applied);
   if (host.applied) host.shadow = edited;
   return endCode;
+}
+
+int RunGradients(Host& host, decltype(PromptFillGradientsDialog)* prompt, Attr<SfxRecord> effect) {
+  SfxRecord wash{};
+  GetGraphAttrSL(host.graph, host.selection, effect, &wash);
+  return prompt(host.window, nullptr, &host.graph, &host.selection, &wash, &host.applied);
 }
 
 // In the order of the menu.
@@ -51,6 +58,12 @@ const std::initializer_list<Dialog> kDialogs = {
     // Axes
 
     // Fill effects
+    {L"fill-gradients", L"Area &Gradient...", L"column", OBJ_SERIES_RISER,
+     [](Host& host) { return RunGradients(host, PromptFillGradientsDialog, ATTR_FILL_EFFECT); }},
+    {L"text-gradients", L"Text Gradient...", L"column", OBJ_TITLE,
+     [](Host& host) { return RunGradients(host, PromptTextGradientsDialog, ATTR_TEXT_EFFECT); }},
+    {L"line-gradients", L"Line Gradient...", L"line", OBJ_SERIES_LINE,
+     [](Host& host) { return RunGradients(host, PromptLineGradientsDialog, ATTR_LINE_EFFECT); }},
     {L"fill-pattern", L"Fill &Pattern...", L"column", OBJ_SERIES_RISER, OnSelection<PromptFillPatternDialog>},
     {L"text-pattern", L"Text Pattern...", L"column", OBJ_TITLE, OnSelection<PromptTextPatternDialog>},
     {L"line-pattern", L"Line Pattern...", L"line", OBJ_SERIES_LINE, OnSelection<PromptLinePatternDialog>},

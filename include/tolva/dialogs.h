@@ -106,6 +106,18 @@ TOLVA_API int PromptFillPatternDialog(HWND parent, HWND view, TvGraph** graphVar
 TOLVA_API int PromptTextPatternDialog(HWND parent, HWND view, TvGraph** graphVar, TvSelList** listVar, int* applied);
 TOLVA_API int PromptLinePatternDialog(HWND parent, HWND view, TvGraph** graphVar, TvSelList** listVar, int* applied);
 
+struct SfxRecord;
+
+/* Choose a gradient for the selected areas, texts or lines from the wash files in the folder "Gradients". `wash` is the
+ * effect that they have now (ATTR_FILL_EFFECT, ATTR_TEXT_EFFECT or ATTR_LINE_EFFECT) and is only read; a gradient that
+ * matches no file is stored as "Current". */
+TOLVA_API int PromptFillGradientsDialog(HWND parent, HWND view, TvGraph** graphVar, TvSelList** listVar,
+                                        struct SfxRecord* wash, int* applied);
+TOLVA_API int PromptTextGradientsDialog(HWND parent, HWND view, TvGraph** graphVar, TvSelList** listVar,
+                                        struct SfxRecord* wash, int* applied);
+TOLVA_API int PromptLineGradientsDialog(HWND parent, HWND view, TvGraph** graphVar, TvSelList** listVar,
+                                        struct SfxRecord* wash, int* applied);
+
 #ifdef __cplusplus
 }
 #endif

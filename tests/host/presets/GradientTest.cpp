@@ -1,1 +1,169 @@
-#include "host/presets/PresetTest.h"
+#include "host/presets/GradientTest.h"
+
+#include "support/ColorChoice.h"
+
+namespace test {
+namespace {
+
+TEST_F(GradientTest, AppliesAShippedGradientAndFindsItAgain) {
+  m_sandbox.CopySampleData();
+  const Names shipped = Files();
+  const std::string ember = FileBytes(L"Ember.kvh");
+
+  EXPECT_EQ(IDOK, Browse([](User& user) {
+              user.Inspect("gradients");
+              ClickCell(user, 4);
+              user.Click(IDOK);
+            }));
+  EXPECT_EQ(1, m_applied);
+  EXPECT_EQ(SFX_WASH, Fill().type);
+  EXPECT_EQ(WASH_CIRCULAR, Fill().wash.washType);
+
+  BrowseAdvanced([](User& user) {
+    EXPECT_EQ(L"Ember", CurrentName(user));
+    EXPECT_TRUE(user.IsTicked(IDC_WASH_CIRCULAR));
+    EXPECT_EQ(100, user.Position(IDC_WASH_Y_SLIDER));
+    user.Inspect("gradients-advanced");
+    user.Click(IDC_SAVE_PRESET_AS);
+    user.Inspect("preset-name");
+  });
+  EXPECT_EQ(0, m_applied);
+  EXPECT_EQ(shipped, Files());
+  EXPECT_EQ(ember, FileBytes(L"Ember.kvh"));
+}
+
+TEST_F(GradientTest, EachExportWritesItsOwnEffect) {
+  const struct {
+    decltype(PromptFillGradientsDialog)* prompt;
+    Attr<SfxRecord> effect;
+    const wchar_t* caption;
+  } kTargets[] = {
+      {PromptTextGradientsDialog, ATTR_TEXT_EFFECT, L"Choose a gradient to apply to the selected text"},
+      {PromptLineGradientsDialog, ATTR_LINE_EFFECT, L"Choose a Gradient to apply to the selected lines"},
+      {PromptFillGradientsDialog, ATTR_FILL_EFFECT, L"Choose a gradient to apply to the selected areas"},
+  };
+  PutABC();
+  m_chart.Select(OBJ_TITLE);
+  for (const auto& target : kTargets) {
+    EXPECT_EQ(SFX_NONE, m_chart.ReadSelected(target.effect).type);
+    const auto story = [&](User& user) {
+      EXPECT_EQ(target.caption, user.Caption());
+      user.Click(IDOK);
+    };
+    Browse(story, target.prompt);
+    EXPECT_EQ(10, m_chart.ReadSelected(target.effect).wash.angle);
+  }
+}
+
+TEST_F(GradientTest, KeepsAGradientThatMatchesNoFileAsCurrent) {
+  for (const int angle : {45, 90}) {
+    SfxRecord wash{};
+    wash.type = SFX_WASH;
+    wash.wash.startColor.red = wash.wash.endColor.blue = 0xFF00;
+    wash.wash.washType = WASH_LINEAR;
+    wash.wash.angle = angle;
+    SetGraphAttrSL(m_chart.graph, m_chart.selection, ATTR_FILL_EFFECT, &wash);
+
+    Browse([](User& user) {
+      EXPECT_EQ((Names{L"Current", L"Default"}), user.Items(IDC_PRESET_NAMES));
+      EXPECT_EQ(L"Current", CurrentName(user));
+    });
+    EXPECT_EQ(WashAt(angle), FileBytes(L"Current.kvh"));
+    EXPECT_EQ(WashAt(0), FileBytes(L"Default.kvh"));
+  }
+}
+
+TEST_F(GradientTest, EveryEditShowsInThePreviewAndIsStored) {
+  PutABC();
+  BrowseAdvanced([](User& user) {
+    const std::function<void()> edits[] = {
+        [&] { chooseColor(IDC_WASH_START_COLOR, RGB(1, 200, 0)); },
+        [&] { chooseColor(IDC_WASH_END_COLOR, RGB(7, 0, 0)); },
+        [&] { user.Type(IDC_WASH_ANGLE, L"45.7"); },
+        [&] { user.Click(IDC_WASH_CIRCULAR); },
+        [&] { user.Type(IDC_WASH_X, L"70"); },
+        [&] { user.Slide(IDC_WASH_Y_SLIDER, 30); },
+        [&] { user.Click(IDC_WASH_RECTANGULAR); },
+    };
+    const Picture band = user.Look(IDC_WASH_BAND);
+    for (const auto& edit : edits) {
+      const Picture before = user.Look(IDC_PREVIEW);
+      edit();
+      EXPECT_NE(before, user.Look(IDC_PREVIEW)) << "edit " << &edit - edits;
+    }
+    EXPECT_NE(band, user.Look(IDC_WASH_BAND));
+    EXPECT_EQ(70, user.Position(IDC_WASH_X_SLIDER));
+    EXPECT_EQ(L"30", user.Text(IDC_WASH_Y));
+    user.Click(IDC_SAVE_PRESET);
+  });
+  EXPECT_EQ(
+      "WASH\r\nStart Color :51201\r\nEnd Color :7\r\nOffset X :70\r\nOffset Y :30\r\nAngle :45\r\nStep :0\r\n"
+      "Scale :0\r\nType :10\r\n",
+      FileBytes(L"A.kvh"));
+}
+
+TEST_F(GradientTest, DraggingInThePreviewMovesTheCentreAndTurnsTheAngle) {
+  BrowseAdvanced([](User& user) {
+    user.Drag(user.Front(), InPreview(user, 50, 50), InPreview(user, 130, -20));
+    EXPECT_EQ(L"100", user.Text(IDC_WASH_X));
+    EXPECT_EQ(L"0", user.Text(IDC_WASH_Y));
+
+    // From now on only the handle can be dragged.
+    user.Drag(user.Front(), InPreview(user, 50, 50), InPreview(user, 0, 100));
+    EXPECT_EQ(100, user.Position(IDC_WASH_X_SLIDER));
+    user.Drag(user.Front(), InPreview(user, 98, 2), InPreview(user, 0, 100));
+    EXPECT_EQ(0, user.Position(IDC_WASH_X_SLIDER));
+    EXPECT_EQ(100, user.Position(IDC_WASH_Y_SLIDER));
+
+    RightDrag(user, InPreview(user, 50, 50), InPreview(user, -25, 50));
+    EXPECT_NEAR(270, std::stoi(user.Text(IDC_WASH_ANGLE)), 3);
+  });
+}
+
+TEST_F(GradientTest, ReadsValuesByPositionAndLeavesThoseOutOfRangeAlone) {
+  PutFile(L"Odd.kvh", "WASH\nx:1\n:2\n150\nnone\na: -32768b\nStep:6\n:7\n:99");
+  BrowseAdvanced([](User& user) {
+    EXPECT_TRUE(user.IsTicked(IDC_WASH_LINEAR));
+    user.Click(IDOK);
+    EXPECT_EQ(nullptr, user.Front());
+  });
+  EXPECT_EQ(
+      "WASH\r\nStart Color :1\r\nEnd Color :2\r\nOffset X :150\r\nOffset Y :0\r\nAngle :-32768\r\nStep :6\r\n"
+      "Scale :7\r\nType :99\r\n",
+      FileBytes(L"Odd.kvh"));
+}
+
+TEST_F(GradientTest, ABadFileIsReportedOnceAndNeitherAppliedNorOverwritten) {
+  const std::string values = WashAt(5).substr(4);
+  const std::string kBadFiles[] = {
+      "", "wash" + values, "WASH " + values, WashAt(5).substr(0, 40), "WASH\r\n" + std::string(1 << 20, '7') + values,
+  };
+  PutFile(L"Good.kvh", WashAt(10));
+  for (const std::string& bytes : kBadFiles) {
+    PutFile(L"Bad.kvh", bytes);
+    Browse([](User& user) {
+      EXPECT_EQ(L"Invalid wash file", user.Answer());
+      ClickCell(user, 1);
+      ClickCell(user, 0);
+      user.Click(IDOK);
+    });
+    EXPECT_EQ(0, m_applied);
+    EXPECT_EQ(SFX_NONE, Fill().type);
+    EXPECT_TRUE(bytes == FileBytes(L"Bad.kvh"));
+  }
+}
+
+TEST_F(GradientTest, LeaksNothing) {
+  ExpectNoLeak([&] {
+    PutABC();
+    BrowseAdvanced([](User& user) {
+      user.Click(IDC_DUPLICATE_PRESET);
+      user.Click(IDC_RENAME_PRESET);
+      GiveName(user, L"D");
+      user.Click(IDC_DELETE_PRESET);
+    });
+  });
+}
+
+}  // namespace
+}  // namespace test

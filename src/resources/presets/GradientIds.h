@@ -1,0 +1,42 @@
+#pragma once
+
+#include "resources/presets/PresetIds.h"
+
+#define IDD_GRADIENTS 14092
+
+#define IDC_WASH_START_COLOR 5127
+#define IDC_WASH_END_COLOR   5129
+#define IDC_WASH_BAND        5190
+#define IDC_WASH_LINEAR      5216
+#define IDC_WASH_CIRCULAR    5224
+#define IDC_WASH_RECTANGULAR 5664
+#define IDC_WASH_ANGLE_LABEL 5799
+#define IDC_WASH_ANGLE       5166
+#define IDC_WASH_ANGLE_SPIN  5171
+#define IDC_WASH_X_LABEL     5800
+#define IDC_WASH_X           5170
+#define IDC_WASH_X_SPIN      5176
+#define IDC_WASH_X_SLIDER    5521
+#define IDC_WASH_Y_LABEL     5801
+#define IDC_WASH_Y           5183
+#define IDC_WASH_Y_SPIN      5187
+#define IDC_WASH_Y_SLIDER    5517
+
+#define IDS_GRADIENT_NAME_LABEL   2177
+#define IDS_GRADIENT_NAME_CAPTION 2178
+#define IDS_WASH_FILE_NOT_OPENED  2337
+#define IDS_WASH_FILE_INVALID     2338
+
+#define IDS_TIP_WASH_START_COLOR 16004
+#define IDS_TIP_WASH_X_SLIDER    16012
+#define IDS_TIP_WASH_END_COLOR   16013
+#define IDS_TIP_WASH_X           16014
+#define IDS_TIP_WASH_Y           16015
+#define IDS_TIP_WASH_ANGLE       16016
+#define IDS_TIP_WASH_PREVIEW     16017
+#define IDS_TIP_WASH_GRID        16018
+#define IDS_TIP_WASH_BAND        16019
+#define IDS_TIP_WASH_Y_SLIDER    16024
+#define IDS_TIP_WASH_LINEAR      16599
+#define IDS_TIP_WASH_CIRCULAR    16600
+#define IDS_TIP_WASH_RECTANGULAR 16601

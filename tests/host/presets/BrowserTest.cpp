@@ -1,0 +1,240 @@
+// What all browsers share, seen through the gradient browser.
+#include "host/presets/GradientTest.h"
+
+namespace test {
+namespace {
+
+using BrowserTest = GradientTest;
+
+const Names kABC = {L"A.kvh", L"B.kvh", L"C.kvh"};
+constexpr wchar_t kSaveFailed[] = L"Unable to open the wash file";
+
+TEST_F(BrowserTest, TheAdvancedLayoutStaysOnTheScreenAndFoldsBack) {
+  Browse([](User& user) {
+    const HWND dialog = user.Front();
+    const RECT compact = WindowRect(dialog);
+    const int width = compact.right - compact.left;
+    const int okOffset = WindowRect(user.Control(IDOK)).left - compact.left;
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    user.Do([&] { SetWindowPos(dialog, nullptr, screenWidth - width, compact.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER); });
+
+    user.Click(IDC_ADVANCED_OPTIONS);
+    EXPECT_EQ(screenWidth, WindowRect(dialog).right);
+    EXPECT_GT(WindowRect(user.Control(IDOK)).left - WindowRect(dialog).left, width);
+    // There is only "Default".
+    EXPECT_FALSE(user.IsEnabled(IDC_NEXT_PRESET));
+    EXPECT_FALSE(user.IsEnabled(IDC_DELETE_PRESET));
+
+    user.Click(IDC_PRESETS_ONLY);
+    EXPECT_EQ(width, WindowRect(dialog).right - WindowRect(dialog).left);
+    EXPECT_EQ(okOffset, WindowRect(user.Control(IDOK)).left - WindowRect(dialog).left);
+    user.Press(VK_RETURN);
+    EXPECT_EQ(nullptr, user.Front());
+  });
+  EXPECT_EQ(1, m_applied);
+}
+
+TEST_F(BrowserTest, TheNamesFollowTheGridWhereTheSystemWouldSortOtherwise) {
+  const Names names = {L"a b", L"a-c", L"ab", L"Z", L"\u00E4"};
+  for (const std::wstring& name : names) PutFile(name + L".kvh", WashAt(&name - names.data()));
+  BrowseAdvanced([&](User& user) {
+    EXPECT_EQ(names, user.Items(IDC_PRESET_NAMES));
+    ClickCell(user, 1);
+    EXPECT_EQ(L"a-c", CurrentName(user));
+    user.Pick(IDC_PRESET_NAMES, L"Z");
+    EXPECT_EQ(L"3", user.Text(IDC_WASH_ANGLE));
+  });
+}
+
+TEST_F(BrowserTest, StepsAndScansWrapAround) {
+  PutABC();
+  BrowseAdvanced([](User& user) {
+    user.Click(IDC_PREVIOUS_PRESET);
+    EXPECT_EQ(L"C", CurrentName(user));
+    user.Click(IDC_NEXT_PRESET);
+    EXPECT_EQ(L"A", CurrentName(user));
+
+    user.Click(IDC_FAST_FORWARD);
+    EXPECT_NE(L"A", CurrentName(user));
+    user.WaitUntil([&] { return CurrentName(user) == L"C"; });
+    user.Click(IDC_FAST_REWIND);
+    user.WaitUntil([&] { return CurrentName(user) != L"C"; });
+    user.Click(IDC_STOP_SCAN);
+    const ULONGLONG stopped = GetTickCount64();
+    user.WaitUntil([&] { return GetTickCount64() > stopped + 1200; });
+    EXPECT_EQ(L"B", CurrentName(user));
+  });
+}
+
+TEST_F(BrowserTest, TheNameMustBeFitForAFile) {
+  BrowseAdvanced([](User& user) {
+    user.Click(IDC_SAVE_PRESET_AS);
+    EXPECT_EQ(L"Enter the Gradient Preset Name", user.Caption());
+    const auto accepts = [&](const wchar_t* name) {
+      user.Do([&] { SetWindowTextW(user.Control(IDC_PRESET_NAME), name); });
+      return user.IsEnabled(IDOK);
+    };
+    for (const wchar_t* name : {L"", L"..\\up", L"a/b", L"a:b", L"a*", L"a\tb", L"nul", L"Com1.x", L"CON "}) {
+      EXPECT_FALSE(accepts(name)) << name;
+    }
+    for (const wchar_t* name : {L" ", L".", L"Console", L"COM10", L"100%s", L"x.nul"})
+      EXPECT_TRUE(accepts(name)) << name;
+  });
+}
+
+TEST_F(BrowserTest, SaveAsAsksBeforeOverwriting) {
+  PutABC();
+  BrowseAdvanced([](User& user) {
+    user.Click(IDC_SAVE_PRESET_AS);
+    GiveName(user, L"C");
+    EXPECT_EQ(L"Do you want to overwrite C ?", user.Answer(IDNO));
+    EXPECT_EQ(L"A", user.Text(IDC_PRESET_NAME));
+    GiveName(user, L"B");
+    user.Answer(IDYES);
+    EXPECT_EQ((Names{L"A", L"B", L"C"}), user.Items(IDC_PRESET_NAMES));
+    EXPECT_EQ(L"B", CurrentName(user));
+  });
+  EXPECT_EQ(kABC, Files());
+  EXPECT_EQ(WashAt(10), FileBytes(L"B.kvh"));
+  EXPECT_EQ(WashAt(30), FileBytes(L"C.kvh"));
+}
+
+TEST_F(BrowserTest, LeavingAnEditedPresetOffersToSaveIt) {
+  PutABC();
+  BrowseAdvanced([](User& user) {
+    user.Type(IDC_WASH_ANGLE, L"11");
+    ClickCell(user, 1);
+    GiveName(user, L"D");
+    EXPECT_EQ(L"D", CurrentName(user));
+
+    user.Type(IDC_WASH_ANGLE, L"12");
+    user.Pick(IDC_PRESET_NAMES, L"A");
+    user.Click(IDCANCEL);
+    EXPECT_EQ(L"10", user.Text(IDC_WASH_ANGLE));
+
+    user.Type(IDC_WASH_ANGLE, L"13");
+    ClickCell(user, 0);
+    user.Click(IDOK);
+    user.Click(IDCANCEL);
+  });
+  EXPECT_EQ(13, Fill().wash.angle);
+  EXPECT_EQ(WashAt(10), FileBytes(L"A.kvh"));
+  EXPECT_EQ(WashAt(11), FileBytes(L"D.kvh"));
+}
+
+TEST_F(BrowserTest, RenamesAndDeletes) {
+  PutABC();
+  BrowseAdvanced([&](User& user) {
+    user.Click(IDC_RENAME_PRESET);
+    GiveName(user, L"a");
+    user.Answer(IDYES);
+    EXPECT_EQ(kABC, Files());
+
+    user.Click(IDC_RENAME_PRESET);
+    GiveName(user, L"C");
+    user.Answer(IDYES);
+    EXPECT_EQ((Names{L"B", L"C"}), user.Items(IDC_PRESET_NAMES));
+    EXPECT_EQ(L"C", CurrentName(user));
+
+    ClickCell(user, 0);
+    user.Click(IDC_DELETE_PRESET);
+    EXPECT_EQ(L"C", CurrentName(user));
+    EXPECT_FALSE(user.IsEnabled(IDC_DELETE_PRESET));
+  });
+  EXPECT_EQ(Names{L"C.kvh"}, Files());
+  EXPECT_EQ(WashAt(10), FileBytes(L"C.kvh"));
+}
+
+TEST_F(BrowserTest, RenamingADamagedPresetMovesItsFile) {
+  PutFile(L"A.kvh", "somebody's notes");
+  PutFile(L"B.kvh", WashAt(20));
+  Browse([](User& user) {
+    user.Answer();
+    user.Click(IDC_ADVANCED_OPTIONS);
+    EXPECT_FALSE(user.IsEnabled(IDC_SAVE_PRESET));
+    user.Click(IDC_RENAME_PRESET);
+    GiveName(user, L"Notes");
+    EXPECT_EQ((Names{L"B", L"Notes"}), user.Items(IDC_PRESET_NAMES));
+    EXPECT_EQ(L"Notes", CurrentName(user));
+  });
+  EXPECT_EQ((Names{L"B.kvh", L"Notes.kvh"}), Files());
+  EXPECT_EQ("somebody's notes", FileBytes(L"Notes.kvh"));
+}
+
+TEST_F(BrowserTest, DuplicatesAnyName) {
+  const std::wstring longest(MAX_PATH - 1 - (m_folder / L".kvh").native().size(), L'x');
+  const std::pair<std::wstring, std::wstring> kCopies[] = {
+      {L"Wave", L"Copy of Wave (1)"},
+      {L"Wave", L"Copy of Wave (2)"},
+      {L"Copy of X (7)", L"Copy of X (8)"},
+      {L"Copy of Y", L"Copy of Copy of Y (1)"},
+      {L"Copy of (", L"Copy of  (1)"},
+      {L"Copy of %s (99999999999)", L"Copy of %s (1)"},
+      {longest, L"Copy of " + longest.substr(std::wstring_view(L"Copy of  (1)").size()) + L" (1)"},
+  };
+  for (const auto& [original, copy] : kCopies) PutFile(original + L".kvh", WashAt(original.size()));
+  BrowseAdvanced([&](User& user) {
+    for (const auto& [original, copy] : kCopies) {
+      user.Pick(IDC_PRESET_NAMES, original);
+      user.Click(IDC_DUPLICATE_PRESET);
+      EXPECT_EQ(copy, CurrentName(user));
+      EXPECT_EQ(WashAt(original.size()), FileBytes(copy + L".kvh"));
+    }
+  });
+}
+
+TEST_F(BrowserTest, ACommandThatFailsSaysSoAndLosesNothing) {
+  PutABC();
+  const auto lockA = LockFile(L"A.kvh");
+  const auto lockB = LockFile(L"B.kvh");
+  BrowseAdvanced([](User& user) {
+    user.Type(IDC_WASH_ANGLE, L"99");
+    user.Click(IDC_SAVE_PRESET);
+    EXPECT_EQ(kSaveFailed, user.Answer());
+
+    ClickCell(user, 2);
+    GiveName(user, L"B");
+    user.Answer(IDYES);
+    EXPECT_EQ(kSaveFailed, user.Answer());
+    EXPECT_EQ(L"99", user.Text(IDC_WASH_ANGLE));
+
+    user.Click(IDC_DELETE_PRESET);
+    EXPECT_EQ(L"Unable to delete the preset A", user.Answer());
+
+    user.Click(IDC_PREVIOUS_PRESET);
+    user.Click(IDC_RENAME_PRESET);
+    GiveName(user, L"B");
+    user.Answer(IDYES);
+    EXPECT_EQ(kSaveFailed, user.Answer());
+    EXPECT_EQ((Names{L"A", L"B", L"C"}), user.Items(IDC_PRESET_NAMES));
+  });
+  EXPECT_EQ(kABC, Files());
+  EXPECT_EQ(WashAt(10) + WashAt(20) + WashAt(30), FileBytes(L"A.kvh") + FileBytes(L"B.kvh") + FileBytes(L"C.kvh"));
+}
+
+TEST_F(BrowserTest, WorksWhereNothingCanBeStored) {
+  std::ofstream(m_folder) << "a file where the folder should be";
+  Browse([](User& user) {
+    EXPECT_EQ(kSaveFailed, user.Answer());
+    user.Click(IDOK);
+    EXPECT_EQ(kSaveFailed, user.Answer());
+  });
+  EXPECT_EQ(SFX_WASH, Fill().type);
+}
+
+// A file shows that it has been loaded by being reported.
+TEST_F(BrowserTest, LoadsOnlyThePresetsInViewAndEachThumbnailOnce) {
+  for (int i = 10; i < 40; ++i) PutFile(std::to_wstring(i) + L".kvh", i == 39 ? "bad" : WashAt(i));
+  Browse([&](User& user) {
+    user.Focus(IDC_PRESET_GRID);
+    PutFile(L"11.kvh", "spoilt since");
+    user.Press(VK_NEXT);
+    user.Press(VK_PRIOR);
+    user.Press(VK_NEXT);
+    user.Press(VK_NEXT);
+    EXPECT_EQ(L"Invalid wash file", user.Answer());
+  });
+}
+
+}  // namespace
+}  // namespace test
