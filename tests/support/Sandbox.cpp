@@ -21,7 +21,18 @@ Sandbox::~Sandbox() {
   fs::remove_all(m_folder, ignored);
 }
 
-void Sandbox::CopySampleData() const { fs::copy(SourceFolder() / "data", m_folder, fs::copy_options::recursive); }
+// Entry by entry, because a recursive fs::copy of MinGW's silently copies nothing here.
+void Sandbox::CopySampleData() const {
+  const fs::path data = SourceFolder() / "data";
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(data)) {
+    const fs::path target = m_folder / entry.path().lexically_relative(data);
+    if (entry.is_directory()) {
+      fs::create_directory(target);
+    } else {
+      CopyFileW(entry.path().c_str(), target.c_str(), FALSE);
+    }
+  }
+}
 
 fs::path SourceFolder() {
   const wchar_t* folder = _wgetenv(L"TOLVA_SOURCE_DIR");

@@ -77,8 +77,8 @@ TEST_F(GradientTest, EveryEditShowsInThePreviewAndIsStored) {
   PutABC();
   BrowseAdvanced([](User& user) {
     const std::function<void()> edits[] = {
-        [&] { chooseColor(IDC_WASH_START_COLOR, RGB(1, 200, 0)); },
-        [&] { chooseColor(IDC_WASH_END_COLOR, RGB(7, 0, 0)); },
+        [&] { ChooseFromWell(user, IDC_WASH_START_COLOR, PaletteColor::Yellow); },
+        [&] { ChooseFromWell(user, IDC_WASH_END_COLOR, PaletteColor::Red); },
         [&] { user.Type(IDC_WASH_ANGLE, L"45.7"); },
         [&] { user.Click(IDC_WASH_CIRCULAR); },
         [&] { user.Type(IDC_WASH_X, L"70"); },
@@ -97,7 +97,7 @@ TEST_F(GradientTest, EveryEditShowsInThePreviewAndIsStored) {
     user.Click(IDC_SAVE_PRESET);
   });
   EXPECT_EQ(
-      "WASH\r\nStart Color :51201\r\nEnd Color :7\r\nOffset X :70\r\nOffset Y :30\r\nAngle :45\r\nStep :0\r\n"
+      "WASH\r\nStart Color :65535\r\nEnd Color :255\r\nOffset X :70\r\nOffset Y :30\r\nAngle :45\r\nStep :0\r\n"
       "Scale :0\r\nType :10\r\n",
       FileBytes(L"A.kvh"));
 }
