@@ -78,7 +78,14 @@ bool SticksOut(HWND window) {
   return !IsRectEmpty(&core) && !EqualRect(&inside, &core);
 }
 
+// Sliders along two sides of a picture share the empty corner beyond their channels.
+bool AreCrossedSliders(HWND first, HWND second) {
+  return WindowClass(first) == TRACKBAR_CLASSW && WindowClass(second) == TRACKBAR_CLASSW &&
+         ((Style(first) ^ Style(second)) & TBS_VERT);
+}
+
 bool Overlap(HWND first, HWND second) {
+  if (AreCrossedSliders(first, second)) return false;
   const RECT a = Core(first);
   const RECT b = Core(second);
   RECT shared{};
