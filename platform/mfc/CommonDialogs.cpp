@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "mfc/DisabledOwner.h"
 #include "mfc/Wnd.h"
 
 namespace {
@@ -28,6 +29,8 @@ INT_PTR CColorDialog::DoModal() {
   request.rgbResult = m_color;
   request.lpCustColors = g_customColors.data();
   request.Flags = m_flags | CC_RGBINIT;
+  // Opened from a popup, the dialog must also shut out the window behind it, which could destroy that popup.
+  const DisabledOwner behindOwner(GetWindow(request.hwndOwner, GW_OWNER));
   if (!ChooseColorW(&request)) return IDCANCEL;
   m_color = request.rgbResult;
   return IDOK;

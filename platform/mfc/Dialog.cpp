@@ -4,6 +4,7 @@
 #include <string>
 
 #include "mfc/DialogTemplate.h"
+#include "mfc/DisabledOwner.h"
 #include "mfc/Failure.h"
 #include "mfc/ScopedValue.h"
 #include "mfc/WinApp.h"
@@ -47,23 +48,6 @@ const DLGTEMPLATE* FindTemplate(const wchar_t* name) {
 std::span<const BYTE> FindInitData(const wchar_t* name) {
   return name ? AfxLoadResource(name, RT_DLGINIT) : std::span<const BYTE>();
 }
-
-/// Keeps a dialog's owner from taking input. An owner that was disabled already is left to whoever did that.
-class DisabledOwner {
- public:
-  explicit DisabledOwner(HWND owner)
-      : m_owner(IsWindowEnabled(owner) && owner != GetDesktopWindow() ? owner : nullptr) {
-    if (m_owner) EnableWindow(m_owner, FALSE);
-  }
-  DisabledOwner(const DisabledOwner&) = delete;
-  DisabledOwner& operator=(const DisabledOwner&) = delete;
-  ~DisabledOwner() {
-    if (m_owner) EnableWindow(m_owner, TRUE);
-  }
-
- private:
-  HWND m_owner;
-};
 
 void Dispatch(MSG& message) {
   try {

@@ -109,7 +109,9 @@ TEST_F(ColorWell, EditedCustomColourIsChosenAndKept) {
   Run([&](User& user) {
     const CColorPopup& palette = Open(user);
     RightClick(user, palette, kCustomCell);
+    EXPECT_FALSE(m_dialog.IsWindowEnabled()) << "it could destroy the palette under the colour dialog";
     user.Click(IDCANCEL);
+    EXPECT_TRUE(m_dialog.IsWindowEnabled());
     ASSERT_TRUE(palette.HasCapture());
 
     RightClick(user, palette, kCustomCell);
