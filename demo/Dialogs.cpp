@@ -2,6 +2,7 @@
 
 #include <tolva/dialogs.h>
 #include <torvane/attributes.h>
+#include <torvane/torvane.h>
 
 #include <algorithm>
 #include <initializer_list>
