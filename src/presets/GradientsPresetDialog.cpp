@@ -112,6 +112,8 @@ BOOL CGradientsPresetDialog::OnInitDialog() {
   }
   for (CSliderCtrl* slider : {&m_sliderX, &m_sliderY}) slider->SetRange(0, kMaxOffset);
   for (int spin : {IDC_WASH_X_SPIN, IDC_WASH_Y_SPIN}) Item<CSpinButtonCtrl>(spin).SetRange(0, kMaxOffset);
+  // Beside their spin buttons the edits have room for three digits and the caret, but not for margins too.
+  for (CNumberEdit* edit : {&m_angle, &m_offsetX, &m_offsetY}) edit->SendMessage(EM_SETMARGINS, EC_RIGHTMARGIN, 0);
 
   SelectInitialPreset();
   return TRUE;
