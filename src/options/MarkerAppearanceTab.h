@@ -1,0 +1,13 @@
+#pragma once
+
+#include "options/AppearanceTab.h"
+
+/// An "Appearance" page of series whose markers can be switched off: lines, scatters and radars.
+class CMarkerAppearanceTab : public CAppearanceTab {
+ public:
+  using CAppearanceTab::CAppearanceTab;
+
+ protected:
+  void OnSliderChanged(int sliderId, int value) override;
+  void EnableMarkerControls(BOOL markersShown) override;
+};

@@ -1,0 +1,43 @@
+#include "options/effects/VisualizeMoveSeriesTab.h"
+
+#include <algorithm>
+
+#include "resources/options/EffectIds.h"
+
+namespace {
+
+/// Indexed by SeriesPosition.
+constexpr int kRadios[] = {IDC_SERIES_IN_PLACE, IDC_SERIES_ON_TOP, IDC_SERIES_ON_BOTTOM};
+
+constexpr ToolTip kToolTips[] = {
+    {IDC_SERIES_ON_TOP, IDS_TIP_SERIES_ON_TOP},
+    {IDC_SERIES_IN_PLACE, IDS_TIP_SERIES_IN_PLACE},
+    {IDC_SERIES_ON_BOTTOM, IDS_TIP_SERIES_ON_BOTTOM},
+};
+
+}  // namespace
+
+CVisualizeMoveSeriesTab::CVisualizeMoveSeriesTab(CWnd* host, CDrawEnv* env, CGraph* graph, CSelList* selection) : CBasePageTab(host, env, graph, selection) {
+  Create(IDD_MOVE_SERIES, host);
+}
+
+const MessageMap& CVisualizeMoveSeriesTab::GetMessageMap() const {
+  static const MessageMap map{CBasePageTab::GetMessageMap(), {on::ClickedRange(IDC_SERIES_ON_TOP, IDC_SERIES_ON_BOTTOM, &CVisualizeMoveSeriesTab::OnPosition)}};
+  return map;
+}
+
+std::span<const ToolTip> CVisualizeMoveSeriesTab::ToolTips() const { return kToolTips; }
+
+BOOL CVisualizeMoveSeriesTab::OnInitDialog() {
+  CBasePageTab::OnInitDialog();
+  int position = SERIES_AT_INITIAL_POSITION;
+  Graph().GetMoveSeriesPosition(Selection(), &position);
+  TickOnly(kRadios[position], kRadios);
+  return TRUE;
+}
+
+void CVisualizeMoveSeriesTab::OnPosition(UINT id) {
+  const auto radio = std::ranges::find(kRadios, static_cast<int>(id));
+  Graph().SetMoveSeriesPosition(Selection(), static_cast<int>(radio - kRadios));
+  UpdatePreview(FALSE);
+}

@@ -1,0 +1,82 @@
+// The "Appearance" pages of area, bar, bubble, line, scatter, radar and surface charts, and of their series.
+#pragma once
+
+#include "resources/common/OptionGroupIds.h"
+#include "resources/common/SharedTipIds.h"
+
+#define IDD_AREA_GENERAL    14055
+#define IDD_BAR_GENERAL     14057
+#define IDD_SCATTER_GENERAL 14063
+#define IDD_BUBBLE_GENERAL  14064
+#define IDD_RADAR_GENERAL   14067
+#define IDD_RIBBON_GENERAL  14133  // 3D areas and lines
+
+#define HID_HISTOGRAM_GENERAL 14501
+
+#define IDC_GAP_SLIDER     5429
+#define IDC_GAP_EDIT       5431
+#define IDC_GAP_SPIN       5433
+#define IDC_OVERLAP_LABEL  5301
+#define IDC_OVERLAP_SLIDER 5426
+#define IDC_OVERLAP_EDIT   5427
+#define IDC_OVERLAP_SPIN   5428
+
+#define IDC_SMOOTH_AREAS         5082
+#define IDC_HIGH_LOW_LINES       5300
+#define IDC_WIREFRAME            5305
+#define IDC_UP_DOWN_BARS         5307
+#define IDC_SHOW_SERIES_AS_LABEL 5392
+#define IDC_SQUARE_BASE          5434
+#define IDC_DROP_LINES           5435
+#define IDC_SERIES_LINES         5556
+#define IDC_BREAK_LINES          5735
+
+// Only a translated template may have these.
+#define IDC_BUBBLE_SPARE_1 5213
+#define IDC_BUBBLE_SPARE_2 5222
+#define IDC_LINE_SPARE     5295
+
+#define IDS_TIP_GAP_SPIN       16490
+#define IDS_TIP_GAP_EDIT       16496
+#define IDS_TIP_OVERLAP_SLIDER 16492
+#define IDS_TIP_OVERLAP_SPIN   16493
+#define IDS_TIP_OVERLAP_EDIT   16495
+#define IDS_TIP_CONNECT_STACKS 16497
+#define IDS_TIP_SQUARE_BASE    16498
+
+#define IDS_TIP_USE_DEPTH       16807
+#define IDS_TIP_DEPTH           16808
+#define IDS_TIP_DEPTH_DIRECTION 16809
+
+#define IDS_TIP_RADAR_SHAPE         16504
+#define IDS_TIP_SCATTER_MARKERS     16515
+#define IDS_TIP_SCATTER_SIZE_EDIT   16516
+#define IDS_TIP_SCATTER_SIZE_SLIDER 16518
+#define IDS_TIP_BUBBLE_SIZE_SPIN    16519
+#define IDS_TIP_BUBBLE_SIZE_SLIDER  16520
+#define IDS_TIP_BUBBLE_SIZE_EDIT    16522
+#define IDS_TIP_LINE_SIZE_SPIN      16532
+#define IDS_TIP_LINE_SIZE_SLIDER    16533
+#define IDS_TIP_LINE_SIZE_EDIT      16534
+#define IDS_TIP_BREAK_LINES         16777
+
+#define IDS_TIP_SHOW_SERIES_AS     16544
+#define IDS_TIP_SERIES_SIZE_SLIDER 16547
+#define IDS_TIP_SERIES_SIZE_EDIT   16548
+#define IDS_TIP_SERIES_SIZE_SPIN   16549
+#define IDS_TIP_CONNECT_SERIES     16557
+
+// These have no text.
+#define IDS_TIP_AREA_DROP_LINES    16472
+#define IDS_TIP_RADAR_MARKERS      16500
+#define IDS_TIP_RADAR_SIZE_SLIDER  16501
+#define IDS_TIP_RADAR_SIZE_EDIT    16502
+#define IDS_TIP_RADAR_SIZE_SPIN    16503
+#define IDS_TIP_SCATTER_DROP_LINES 16514
+#define IDS_TIP_BUBBLE_SPARE_1     16523
+#define IDS_TIP_BUBBLE_DROP_LINES  16525
+#define IDS_TIP_BUBBLE_SPARE_2     16527
+#define IDS_TIP_LINE_SPARE         16536
+#define IDS_TIP_HIGH_LOW_LINES     16537
+#define IDS_TIP_UP_DOWN_BARS       16539
+#define IDS_TIP_SMOOTH_SERIES      16545
