@@ -24,7 +24,12 @@ constexpr ToolTip kSharedTips[] = {
 }  // namespace
 
 const MessageMap& CAppearanceTab::GetMessageMap() const {
-  static const MessageMap map{CBasePageTab::GetMessageMap(), {on::Clicked(IDC_LEFT_WALL, &CAppearanceTab::OnLeftWall), on::Clicked(IDC_RIGHT_WALL, &CAppearanceTab::OnRightWall), on::Clicked(IDC_FLOOR, &CAppearanceTab::OnFloor),}};
+  static const MessageMap map{CBasePageTab::GetMessageMap(),
+                              {
+                                  on::Clicked(IDC_LEFT_WALL, &CAppearanceTab::OnLeftWall),
+                                  on::Clicked(IDC_RIGHT_WALL, &CAppearanceTab::OnRightWall),
+                                  on::Clicked(IDC_FLOOR, &CAppearanceTab::OnFloor),
+                              }};
   return map;
 }
 

@@ -4,6 +4,20 @@
 #include <new>
 
 #include "format/number/NumberFormatDlgTab.h"
+#include "options/chart/ChartOptAreaGeneralTab.h"
+#include "options/chart/ChartOptBarGeneralTab.h"
+#include "options/chart/ChartOptBubbleGeneralTab.h"
+#include "options/chart/ChartOptLineGeneralTab.h"
+#include "options/chart/ChartOptRadarGeneralTab.h"
+#include "options/chart/ChartOptScatterGeneralTab.h"
+#include "options/chart/ChartOptSurfaceGeneralTab.h"
+#include "options/chart/LayoutTabs.h"
+#include "options/effects/VisualizeGlowingTab.h"
+#include "options/effects/VisualizeMoveSeriesTab.h"
+#include "options/effects/VisualizeSuppressionTab.h"
+#include "options/effects/VisualizeTransparencyTab.h"
+#include "options/series/SeriesOptBarGeneralTab.h"
+#include "options/series/SeriesOptLineGeneralTab.h"
 #include "resources/options/OptionsIds.h"
 
 namespace {
@@ -43,8 +57,26 @@ struct PageFactory {
 
 constexpr PageFactory kFactories[] = {
     // Appearance
+    {AreaGeneral, OnChart<CChartOptAreaGeneralTab>},
+    {BarGeneral, OnChart<CChartOptBarGeneralTab>},
+    {BubbleGeneral, OnChart<CChartOptBubbleGeneralTab>},
+    {LineGeneral, OnChart<CChartOptLineGeneralTab>},
+    {RadarGeneral, OnChart<CChartOptRadarGeneralTab>},
+    {ScatterGeneral, OnChart<CChartOptScatterGeneralTab>},
+    {SurfaceGeneral, OnChart<CChartOptSurfaceGeneralTab>},
+    {SeriesBarGeneral, OnSelection<CSeriesOptBarGeneralTab>},
+    {SeriesLineGeneral, OnSelection<CSeriesOptLineGeneralTab>},
 
     // Layout
+    {BarLayout, OnChart<CChartOptBarLayoutTab>},
+    {BubbleLayout, OnChart<CChartOptBubbleLayoutTab>},
+    {FunnelLayout, OnChart<CChartOptFunnelLayoutTab>},
+    {HistogramLayout, OnChart<CChartOptHistogramLayoutTab>},
+    {PieLayout, OnChart<CChartOptPieLayoutTab>},
+    {ScatterLayout, OnChart<CChartOptScatterLayoutTab>},
+    {Scatter3DLayout, OnChart<CChartOpt3DScatterLayoutTab>},
+    {StockLayout, OnChart<CChartOptStockLayoutTab>},
+    {SurfaceLayout, OnChart<CChartOptSurfaceLayoutTab>},
 
     // Data labels, legend, titles, gridlines and axes
 
@@ -55,6 +87,10 @@ constexpr PageFactory kFactories[] = {
     // Pies, funnels, gauges, stocks, 3D scatters and trendlines
 
     // Visual effects
+    {Transparency, OnSelection<CVisualizeTransparencyTab>},
+    {Glow, OnSelection<CVisualizeGlowingTab>},
+    {Suppression, OnSelection<CVisualizeSuppressionTab>},
+    {MoveSeries, OnSelection<CVisualizeMoveSeriesTab>},
 };
 
 }  // namespace

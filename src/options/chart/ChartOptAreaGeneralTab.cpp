@@ -11,7 +11,8 @@ constexpr ToolTip kToolTips[] = {
 
 }  // namespace
 
-CChartOptAreaGeneralTab::CChartOptAreaGeneralTab(CWnd* host, CDrawEnv* env, CGraph* graph) : CAppearanceTab(host, env, graph, nullptr) {
+CChartOptAreaGeneralTab::CChartOptAreaGeneralTab(CWnd* host, CDrawEnv* env, CGraph* graph)
+    : CAppearanceTab(host, env, graph, nullptr) {
   Create(graph->Is3D() ? IDD_RIBBON_GENERAL : IDD_AREA_GENERAL, host);
 }
 

@@ -12,7 +12,8 @@ bool HasStacks(const CGraph& graph) { return graph.IsStackedChart() || graph.IsP
 
 /// Whether the risers of a group stand side by side.
 bool HasClusters(const CGraph& graph) {
-  return HasFlatBars(graph) && !HasStacks(graph) && !graph.IsNumericAxis(AxisKind::Group) && !graph.IsDateAxis(AxisKind::Group);
+  return HasFlatBars(graph) && !HasStacks(graph) && !graph.IsNumericAxis(AxisKind::Group) &&
+         !graph.IsDateAxis(AxisKind::Group);
 }
 
 /// The lines would run through the stacks of a second axis, unless that has a half of the plot to itself.
@@ -32,12 +33,14 @@ constexpr ToolTip kToolTips[] = {
 
 }  // namespace
 
-CChartOptBarGeneralTab::CChartOptBarGeneralTab(CWnd* host, CDrawEnv* env, CGraph* graph) : CAppearanceTab(host, env, graph, nullptr) {
+CChartOptBarGeneralTab::CChartOptBarGeneralTab(CWnd* host, CDrawEnv* env, CGraph* graph)
+    : CAppearanceTab(host, env, graph, nullptr) {
   Create(IDD_BAR_GENERAL, host);
 }
 
 const MessageMap& CChartOptBarGeneralTab::GetMessageMap() const {
-  static const MessageMap map{CAppearanceTab::GetMessageMap(), {on::Clicked(IDC_SQUARE_BASE, &CChartOptBarGeneralTab::OnSquareBase)}};
+  static const MessageMap map{CAppearanceTab::GetMessageMap(),
+                              {on::Clicked(IDC_SQUARE_BASE, &CChartOptBarGeneralTab::OnSquareBase)}};
   return map;
 }
 

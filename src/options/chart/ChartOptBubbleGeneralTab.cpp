@@ -18,7 +18,8 @@ constexpr ToolTip kToolTips[] = {
 
 }  // namespace
 
-CChartOptBubbleGeneralTab::CChartOptBubbleGeneralTab(CWnd* host, CDrawEnv* env, CGraph* graph) : CAppearanceTab(host, env, graph, nullptr) {
+CChartOptBubbleGeneralTab::CChartOptBubbleGeneralTab(CWnd* host, CDrawEnv* env, CGraph* graph)
+    : CAppearanceTab(host, env, graph, nullptr) {
   Create(IDD_BUBBLE_GENERAL, host);
 }
 

@@ -18,12 +18,14 @@ constexpr ToolTip kToolTips[] = {
 
 }  // namespace
 
-CChartOptLineGeneralTab::CChartOptLineGeneralTab(CWnd* host, CDrawEnv* env, CGraph* graph) : CMarkerAppearanceTab(host, env, graph, nullptr) {
+CChartOptLineGeneralTab::CChartOptLineGeneralTab(CWnd* host, CDrawEnv* env, CGraph* graph)
+    : CMarkerAppearanceTab(host, env, graph, nullptr) {
   Create(graph->Is3D() ? IDD_RIBBON_GENERAL : IDD_LINE_GENERAL, host);
 }
 
 const MessageMap& CChartOptLineGeneralTab::GetMessageMap() const {
-  static const MessageMap map{CMarkerAppearanceTab::GetMessageMap(), {on::Clicked(IDC_BREAK_LINES, &CChartOptLineGeneralTab::OnBreakLines)}};
+  static const MessageMap map{CMarkerAppearanceTab::GetMessageMap(),
+                              {on::Clicked(IDC_BREAK_LINES, &CChartOptLineGeneralTab::OnBreakLines)}};
   return map;
 }
 

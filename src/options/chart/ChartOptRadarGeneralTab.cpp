@@ -9,16 +9,15 @@ bool IsFilled(ChartType type) {
 }
 
 constexpr ToolTip kToolTips[] = {
-    {IDC_SHOW_MARKERS, IDS_TIP_RADAR_MARKERS},
-    {IDC_SHAPE, IDS_TIP_RADAR_SHAPE},
-    {IDC_MARKER_SIZE_SLIDER, IDS_TIP_RADAR_SIZE_SLIDER},
-    {IDC_MARKER_SIZE_EDIT, IDS_TIP_RADAR_SIZE_EDIT},
+    {IDC_SHOW_MARKERS, IDS_TIP_RADAR_MARKERS},           {IDC_SHAPE, IDS_TIP_RADAR_SHAPE},
+    {IDC_MARKER_SIZE_SLIDER, IDS_TIP_RADAR_SIZE_SLIDER}, {IDC_MARKER_SIZE_EDIT, IDS_TIP_RADAR_SIZE_EDIT},
     {IDC_MARKER_SIZE_SPIN, IDS_TIP_RADAR_SIZE_SPIN},
 };
 
 }  // namespace
 
-CChartOptRadarGeneralTab::CChartOptRadarGeneralTab(CWnd* host, CDrawEnv* env, CGraph* graph) : CMarkerAppearanceTab(host, env, graph, nullptr) {
+CChartOptRadarGeneralTab::CChartOptRadarGeneralTab(CWnd* host, CDrawEnv* env, CGraph* graph)
+    : CMarkerAppearanceTab(host, env, graph, nullptr) {
   Create(IDD_RADAR_GENERAL, host);
 }
 

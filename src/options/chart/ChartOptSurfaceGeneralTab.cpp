@@ -15,12 +15,14 @@ constexpr ToolTip kToolTips[] = {
 
 }  // namespace
 
-CChartOptSurfaceGeneralTab::CChartOptSurfaceGeneralTab(CWnd* host, CDrawEnv* env, CGraph* graph) : CAppearanceTab(host, env, graph, nullptr) {
+CChartOptSurfaceGeneralTab::CChartOptSurfaceGeneralTab(CWnd* host, CDrawEnv* env, CGraph* graph)
+    : CAppearanceTab(host, env, graph, nullptr) {
   Create(IDD_SURFACE_GENERAL, host);
 }
 
 const MessageMap& CChartOptSurfaceGeneralTab::GetMessageMap() const {
-  static const MessageMap map{CAppearanceTab::GetMessageMap(), {on::SelChange(IDC_SURFACE_TYPE, &CChartOptSurfaceGeneralTab::OnSurfaceType)}};
+  static const MessageMap map{CAppearanceTab::GetMessageMap(),
+                              {on::SelChange(IDC_SURFACE_TYPE, &CChartOptSurfaceGeneralTab::OnSurfaceType)}};
   return map;
 }
 
@@ -34,7 +36,9 @@ BOOL CChartOptSurfaceGeneralTab::OnInitDialog() {
   return TRUE;
 }
 
-void CChartOptSurfaceGeneralTab::DoDataExchange(CDataExchange* exchange) { DDX_Control(exchange, IDC_SURFACE_TYPE, m_surfaceType); }
+void CChartOptSurfaceGeneralTab::DoDataExchange(CDataExchange* exchange) {
+  DDX_Control(exchange, IDC_SURFACE_TYPE, m_surfaceType);
+}
 
 void CChartOptSurfaceGeneralTab::OnSurfaceType() {
   const std::size_t index = m_surfaceType.GetCurSel();

@@ -5,12 +5,9 @@
 namespace {
 
 constexpr ToolTip kBarTips[] = {
-    {IDC_LAYOUT_CLUSTERED, IDS_TIP_CLUSTERED},
-    {IDC_LAYOUT_3D, IDS_TIP_3D_RISER},
-    {IDC_LAYOUT_STACKED, IDS_TIP_STACKED},
-    {IDC_LAYOUT_PERCENT, IDS_TIP_PERCENT_CHART},
-    {IDC_DUAL_AXES, IDS_TIP_DUAL_AXES},
-    {IDC_SPLIT_DUAL_AXES, IDS_TIP_SPLIT_AXES},
+    {IDC_LAYOUT_CLUSTERED, IDS_TIP_CLUSTERED}, {IDC_LAYOUT_3D, IDS_TIP_3D_RISER},
+    {IDC_LAYOUT_STACKED, IDS_TIP_STACKED},     {IDC_LAYOUT_PERCENT, IDS_TIP_PERCENT_CHART},
+    {IDC_DUAL_AXES, IDS_TIP_DUAL_AXES},        {IDC_SPLIT_DUAL_AXES, IDS_TIP_SPLIT_AXES},
     {IDC_USE_DEPTH, IDS_TIP_DEPTH_EFFECT},
 };
 
@@ -25,12 +22,9 @@ constexpr ToolTip kLineTips[] = {
 };
 
 constexpr ToolTip kAreaTips[] = {
-    {IDC_LAYOUT_CLUSTERED, IDS_TIP_ABSOLUTE_AREA},
-    {IDC_LAYOUT_3D, IDS_TIP_3D_AREA},
-    {IDC_LAYOUT_STACKED, IDS_TIP_STACKED_AREA},
-    {IDC_LAYOUT_PERCENT, IDS_TIP_PERCENT_AREA},
-    {IDC_DUAL_AXES, IDS_TIP_AREA_DUAL_AXES},
-    {IDC_SPLIT_DUAL_AXES, IDS_TIP_AREA_SPLIT_AXES},
+    {IDC_LAYOUT_CLUSTERED, IDS_TIP_ABSOLUTE_AREA}, {IDC_LAYOUT_3D, IDS_TIP_3D_AREA},
+    {IDC_LAYOUT_STACKED, IDS_TIP_STACKED_AREA},    {IDC_LAYOUT_PERCENT, IDS_TIP_PERCENT_AREA},
+    {IDC_DUAL_AXES, IDS_TIP_AREA_DUAL_AXES},       {IDC_SPLIT_DUAL_AXES, IDS_TIP_AREA_SPLIT_AXES},
 };
 
 constexpr ToolTip kBubbleTips[] = {
@@ -81,7 +75,8 @@ constexpr ToolTip kFunnelTips[] = {
 
 }  // namespace
 
-CChartOptBarLayoutTab::CChartOptBarLayoutTab(CWnd* host, CDrawEnv* env, CGraph* graph) : CBasePageTab(host, env, graph, nullptr) {
+CChartOptBarLayoutTab::CChartOptBarLayoutTab(CWnd* host, CDrawEnv* env, CGraph* graph)
+    : CBasePageTab(host, env, graph, nullptr) {
   Create(IDD_BAR_LAYOUT, host);
 }
 
@@ -103,7 +98,8 @@ BOOL CChartOptBarLayoutTab::OnInitDialog() {
   return TRUE;
 }
 
-CChartOptBubbleLayoutTab::CChartOptBubbleLayoutTab(CWnd* host, CDrawEnv* env, CGraph* graph) : CBasePageTab(host, env, graph, nullptr) {
+CChartOptBubbleLayoutTab::CChartOptBubbleLayoutTab(CWnd* host, CDrawEnv* env, CGraph* graph)
+    : CBasePageTab(host, env, graph, nullptr) {
   Create(IDD_BUBBLE_LAYOUT, host);
 }
 
@@ -116,7 +112,8 @@ BOOL CChartOptBubbleLayoutTab::OnInitDialog() {
   return TRUE;
 }
 
-CChartOptScatterLayoutTab::CChartOptScatterLayoutTab(CWnd* host, CDrawEnv* env, CGraph* graph) : CBasePageTab(host, env, graph, nullptr) {
+CChartOptScatterLayoutTab::CChartOptScatterLayoutTab(CWnd* host, CDrawEnv* env, CGraph* graph)
+    : CBasePageTab(host, env, graph, nullptr) {
   Create(IDD_SCATTER_LAYOUT, host);
 }
 
@@ -129,7 +126,8 @@ BOOL CChartOptScatterLayoutTab::OnInitDialog() {
   return TRUE;
 }
 
-CChartOptPieLayoutTab::CChartOptPieLayoutTab(CWnd* host, CDrawEnv* env, CGraph* graph) : CBasePageTab(host, env, graph, nullptr) {
+CChartOptPieLayoutTab::CChartOptPieLayoutTab(CWnd* host, CDrawEnv* env, CGraph* graph)
+    : CBasePageTab(host, env, graph, nullptr) {
   Create(IDD_PIE_LAYOUT, host);
 }
 
@@ -142,7 +140,8 @@ BOOL CChartOptPieLayoutTab::OnInitDialog() {
   return TRUE;
 }
 
-CChartOptSurfaceLayoutTab::CChartOptSurfaceLayoutTab(CWnd* host, CDrawEnv* env, CGraph* graph) : CBasePageTab(host, env, graph, nullptr) {
+CChartOptSurfaceLayoutTab::CChartOptSurfaceLayoutTab(CWnd* host, CDrawEnv* env, CGraph* graph)
+    : CBasePageTab(host, env, graph, nullptr) {
   Create(IDD_SURFACE_LAYOUT, host);
 }
 
@@ -154,7 +153,8 @@ BOOL CChartOptSurfaceLayoutTab::OnInitDialog() {
   return TRUE;
 }
 
-CChartOptHistogramLayoutTab::CChartOptHistogramLayoutTab(CWnd* host, CDrawEnv* env, CGraph* graph) : CBasePageTab(host, env, graph, nullptr) {
+CChartOptHistogramLayoutTab::CChartOptHistogramLayoutTab(CWnd* host, CDrawEnv* env, CGraph* graph)
+    : CBasePageTab(host, env, graph, nullptr) {
   Create(IDD_HISTOGRAM_LAYOUT, host);
 }
 
@@ -166,11 +166,13 @@ BOOL CChartOptHistogramLayoutTab::OnInitDialog() {
   return TRUE;
 }
 
-CChartOptStockLayoutTab::CChartOptStockLayoutTab(CWnd* host, CDrawEnv* env, CGraph* graph) : CBasePageTab(host, env, graph, nullptr) {
+CChartOptStockLayoutTab::CChartOptStockLayoutTab(CWnd* host, CDrawEnv* env, CGraph* graph)
+    : CBasePageTab(host, env, graph, nullptr) {
   Create(IDD_STOCK_LAYOUT, host);
 }
 
-CChartOpt3DScatterLayoutTab::CChartOpt3DScatterLayoutTab(CWnd* host, CDrawEnv* env, CGraph* graph) : CBasePageTab(host, env, graph, nullptr) {
+CChartOpt3DScatterLayoutTab::CChartOpt3DScatterLayoutTab(CWnd* host, CDrawEnv* env, CGraph* graph)
+    : CBasePageTab(host, env, graph, nullptr) {
   Create(IDD_3D_SCATTER_LAYOUT, host);
 }
 
@@ -185,7 +187,8 @@ BOOL CChartOpt3DScatterLayoutTab::OnInitDialog() {
   return TRUE;
 }
 
-CChartOptFunnelLayoutTab::CChartOptFunnelLayoutTab(CWnd* host, CDrawEnv* env, CGraph* graph) : CBasePageTab(host, env, graph, nullptr) {
+CChartOptFunnelLayoutTab::CChartOptFunnelLayoutTab(CWnd* host, CDrawEnv* env, CGraph* graph)
+    : CBasePageTab(host, env, graph, nullptr) {
   Create(IDD_FUNNEL_LAYOUT, host);
 }
 

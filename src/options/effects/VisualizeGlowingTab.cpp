@@ -7,21 +7,35 @@
 
 namespace {
 
-constexpr COLORREF kColors[] = {RGB(0xFF, 0x00, 0x7F), RGB(0xFF, 0x00, 0xFF), RGB(0xFF, 0x99, 0xFF), RGB(0xAA, 0x00, 0xFF), RGB(0x4C, 0x4C, 0xFF), RGB(0x99, 0x99, 0xFF), RGB(0x00, 0xAA, 0xFF), RGB(0x00, 0xFF, 0xFF), RGB(0x00, 0xFF, 0xAA), RGB(0x00, 0xFF, 0x00), RGB(0xAA, 0xFF, 0x00), RGB(0xFF, 0xFF, 0x00), RGB(0xFF, 0xAC, 0x40), RGB(0xFF, 0x4C, 0x4C), RGB(0xFF, 0x99, 0x99), RGB(0xFF, 0xFF, 0xFF),};
+constexpr COLORREF kColors[] = {
+    RGB(0xFF, 0x00, 0x7F), RGB(0xFF, 0x00, 0xFF), RGB(0xFF, 0x99, 0xFF), RGB(0xAA, 0x00, 0xFF),
+    RGB(0x4C, 0x4C, 0xFF), RGB(0x99, 0x99, 0xFF), RGB(0x00, 0xAA, 0xFF), RGB(0x00, 0xFF, 0xFF),
+    RGB(0x00, 0xFF, 0xAA), RGB(0x00, 0xFF, 0x00), RGB(0xAA, 0xFF, 0x00), RGB(0xFF, 0xFF, 0x00),
+    RGB(0xFF, 0xAC, 0x40), RGB(0xFF, 0x4C, 0x4C), RGB(0xFF, 0x99, 0x99), RGB(0xFF, 0xFF, 0xFF),
+};
 constexpr UINT kModes[] = {IDS_GLOW_OUTER, IDS_GLOW_INNER, IDS_GLOW_BOTH};
-constexpr SliderTriple kThickness{IDC_GLOW_THICKNESS_SLIDER, IDC_GLOW_THICKNESS_EDIT, IDC_GLOW_THICKNESS_SPIN, MIN_GLOW_THICKNESS, MAX_GLOW_THICKNESS};
+constexpr SliderTriple kThickness{IDC_GLOW_THICKNESS_SLIDER, IDC_GLOW_THICKNESS_EDIT, IDC_GLOW_THICKNESS_SPIN,
+                                  MIN_GLOW_THICKNESS, MAX_GLOW_THICKNESS};
 
 constexpr int kSwatchHeight = 20;
 constexpr int kFocusInset = 2;
 
 }  // namespace
 
-CVisualizeGlowingTab::CVisualizeGlowingTab(CWnd* host, CDrawEnv* env, CGraph* graph, CSelList* selection) : CBasePageTab(host, env, graph, selection) {
+CVisualizeGlowingTab::CVisualizeGlowingTab(CWnd* host, CDrawEnv* env, CGraph* graph, CSelList* selection)
+    : CBasePageTab(host, env, graph, selection) {
   Create(IDD_GLOW, host);
 }
 
 const MessageMap& CVisualizeGlowingTab::GetMessageMap() const {
-  static const MessageMap map{CBasePageTab::GetMessageMap(), {on::Clicked(IDC_GLOW, &CVisualizeGlowingTab::OnGlow), on::SelChange(IDC_GLOW_COLOR, &CVisualizeGlowingTab::OnColor), on::SelChange(IDC_GLOW_MODE, &CVisualizeGlowingTab::OnMode), on::MeasureItem(&CVisualizeGlowingTab::OnMeasureItem), on::DrawItem(&CVisualizeGlowingTab::OnDrawItem),}};
+  static const MessageMap map{CBasePageTab::GetMessageMap(),
+                              {
+                                  on::Clicked(IDC_GLOW, &CVisualizeGlowingTab::OnGlow),
+                                  on::SelChange(IDC_GLOW_COLOR, &CVisualizeGlowingTab::OnColor),
+                                  on::SelChange(IDC_GLOW_MODE, &CVisualizeGlowingTab::OnMode),
+                                  on::MeasureItem(&CVisualizeGlowingTab::OnMeasureItem),
+                                  on::DrawItem(&CVisualizeGlowingTab::OnDrawItem),
+                              }};
   return map;
 }
 

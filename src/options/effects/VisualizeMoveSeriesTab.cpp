@@ -17,12 +17,15 @@ constexpr ToolTip kToolTips[] = {
 
 }  // namespace
 
-CVisualizeMoveSeriesTab::CVisualizeMoveSeriesTab(CWnd* host, CDrawEnv* env, CGraph* graph, CSelList* selection) : CBasePageTab(host, env, graph, selection) {
+CVisualizeMoveSeriesTab::CVisualizeMoveSeriesTab(CWnd* host, CDrawEnv* env, CGraph* graph, CSelList* selection)
+    : CBasePageTab(host, env, graph, selection) {
   Create(IDD_MOVE_SERIES, host);
 }
 
 const MessageMap& CVisualizeMoveSeriesTab::GetMessageMap() const {
-  static const MessageMap map{CBasePageTab::GetMessageMap(), {on::ClickedRange(IDC_SERIES_ON_TOP, IDC_SERIES_ON_BOTTOM, &CVisualizeMoveSeriesTab::OnPosition)}};
+  static const MessageMap map{
+      CBasePageTab::GetMessageMap(),
+      {on::ClickedRange(IDC_SERIES_ON_TOP, IDC_SERIES_ON_BOTTOM, &CVisualizeMoveSeriesTab::OnPosition)}};
   return map;
 }
 

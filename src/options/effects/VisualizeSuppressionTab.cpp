@@ -2,12 +2,14 @@
 
 #include "resources/options/EffectIds.h"
 
-CVisualizeSuppressionTab::CVisualizeSuppressionTab(CWnd* host, CDrawEnv* env, CGraph* graph, CSelList* selection) : CBasePageTab(host, env, graph, selection) {
+CVisualizeSuppressionTab::CVisualizeSuppressionTab(CWnd* host, CDrawEnv* env, CGraph* graph, CSelList* selection)
+    : CBasePageTab(host, env, graph, selection) {
   Create(IDD_SUPPRESSION, host);
 }
 
 const MessageMap& CVisualizeSuppressionTab::GetMessageMap() const {
-  static const MessageMap map{CBasePageTab::GetMessageMap(), {on::Clicked(IDC_SUPPRESS, &CVisualizeSuppressionTab::OnSuppress)}};
+  static const MessageMap map{CBasePageTab::GetMessageMap(),
+                              {on::Clicked(IDC_SUPPRESS, &CVisualizeSuppressionTab::OnSuppress)}};
   return map;
 }
 

@@ -9,7 +9,8 @@ constexpr SliderTriple kOpacity{IDC_OPACITY_SLIDER, IDC_OPACITY_EDIT, IDC_OPACIT
 
 }  // namespace
 
-CVisualizeTransparencyTab::CVisualizeTransparencyTab(CWnd* host, CDrawEnv* env, CGraph* graph, CSelList* selection) : CBasePageTab(host, env, graph, selection) {
+CVisualizeTransparencyTab::CVisualizeTransparencyTab(CWnd* host, CDrawEnv* env, CGraph* graph, CSelList* selection)
+    : CBasePageTab(host, env, graph, selection) {
   Create(IDD_TRANSPARENCY, host);
 }
 

@@ -14,7 +14,8 @@ constexpr ToolTip kToolTips[] = {
 
 }  // namespace
 
-CSeriesOptBarGeneralTab::CSeriesOptBarGeneralTab(CWnd* host, CDrawEnv* env, CGraph* graph, CSelList* selection) : CBasePageTab(host, env, graph, selection) {
+CSeriesOptBarGeneralTab::CSeriesOptBarGeneralTab(CWnd* host, CDrawEnv* env, CGraph* graph, CSelList* selection)
+    : CBasePageTab(host, env, graph, selection) {
   Create(IDD_SERIES_BAR_GENERAL, host);
 }
 

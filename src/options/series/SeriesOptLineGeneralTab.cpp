@@ -16,7 +16,8 @@ constexpr ToolTip kToolTips[] = {
 
 }  // namespace
 
-CSeriesOptLineGeneralTab::CSeriesOptLineGeneralTab(CWnd* host, CDrawEnv* env, CGraph* graph, CSelList* selection) : CMarkerAppearanceTab(host, env, graph, selection) {
+CSeriesOptLineGeneralTab::CSeriesOptLineGeneralTab(CWnd* host, CDrawEnv* env, CGraph* graph, CSelList* selection)
+    : CMarkerAppearanceTab(host, env, graph, selection) {
   Create(IDD_SERIES_LINE_GENERAL, host);
 }
 
