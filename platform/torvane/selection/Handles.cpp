@@ -16,6 +16,8 @@ using Shapes = std::vector<const Shape*>;
 
 /// A handle is a square that reaches this many pixels from its middle one.
 constexpr int kHandleReach = 2;
+/// Handles on the outline would hide anything smaller, such as a marker; like a text, it gets them at its sides.
+constexpr int kSmallestOutline = 14;
 
 Box VisibleBounds(const Shape& shape) { return shape.clip ? shape.Bounds().Intersection(*shape.clip) : shape.Bounds(); }
 
@@ -73,7 +75,8 @@ Path PlaceHandles(SelectedItem& item, const Shapes& shapes, const Box& bounds) {
     item.handleCount = SEL_BOX_HANDLES;
     return BoxHandles(bounds);
   }
-  if (item.shapeKind == SEL_SHAPE_AREA) return OutlineMarks(shapes);
+  const bool tiny = std::max(bounds.Width(), bounds.Height()) < kSmallestOutline;
+  if (item.shapeKind == SEL_SHAPE_AREA && !tiny) return OutlineMarks(shapes);
 
   const Box beside = bounds.Inflated(kHandleReach + 1, 0);
   return {{beside.left, beside.Center().y}, {beside.right, beside.Center().y}};

@@ -56,7 +56,6 @@ TEST_F(AppearancePages, EachChartShowsTheControlsThatChangeIt) {
 
 TEST_F(AppearancePages, EachSeriesShowsTheControlsThatChangeIt) {
   const Variant variants[] = {
-      {L"column", {IDC_SHAPE, IDC_SHOW_SERIES_AS, IDC_SHOW_SERIES_AS, IDC_SHOW_SERIES_AS}, OBJ_SERIES_RISER},
       {L"3d-bar", {IDC_SHAPE, IDC_SHOW_SERIES_AS, IDC_SHOW_SERIES_AS, IDC_SHOW_SERIES_AS}, OBJ_3D_RISER},
       {L"area", {IDC_SHOW_SERIES_AS, IDC_SHOW_SERIES_AS}, OBJ_SERIES_AREA},
       {L"gantt", {IDC_SHAPE}, OBJ_SERIES_RISER},
@@ -69,6 +68,33 @@ TEST_F(AppearancePages, EachSeriesShowsTheControlsThatChangeIt) {
     m_chart.Select(variant.selected);
     SeriesOptions(None, CheckVariant(variant, "series-appearance-"));
   }
+}
+
+TEST_F(AppearancePages, OneSeriesOfColumnsBecomesALineOrAnArea) {
+  AddToSelection(OBJ_SERIES_RISER, 1, 0);
+  SeriesOptions(None, [](User& user) {
+    EXPECT_FALSE(user.IsShown(IDC_CONNECT_LINES));
+    ExpectEachChangesPreview(user, {IDC_SHAPE});
+    for (const wchar_t* kind : {L"Area", L"Riser", L"Line"}) {
+      EXPECT_TRUE(ChangesPreview(user, [&] { user.Pick(IDC_SHOW_SERIES_AS, kind); })) << kind;
+    }
+    user.ChooseTab(L"Trendline");
+    user.ChooseTab(L"Appearance");
+    EXPECT_EQ(user.SelectedText(IDC_SHOW_SERIES_AS), L"Line");
+    user.Inspect("series-appearance-column");
+  });
+  EXPECT_EQ(m_chart.Read(OBJ_SERIES_RISER, 0, 0, ATTR_SERIES_DISPLAY), SERIES_AS_CHART);
+  EXPECT_EQ(m_chart.Read(OBJ_SERIES_RISER, 1, 0, ATTR_SERIES_DISPLAY), BAR_SERIES_AS_LINE);
+}
+
+TEST_F(AppearancePages, AnOverlapOfZeroIsInTheMiddleOfItsSlider) {
+  ChartOptions(None, [](User& user) {
+    const test::Picture atFirst = user.Look(IDC_OVERLAP_SLIDER);
+    user.Type(IDC_OVERLAP_EDIT, L"-40");
+    EXPECT_EQ(user.Position(IDC_OVERLAP_SLIDER), -40);
+    user.Type(IDC_OVERLAP_EDIT, L"0");
+    EXPECT_EQ(user.Look(IDC_OVERLAP_SLIDER), atFirst);
+  });
 }
 
 TEST_F(AppearancePages, OnlyBarsWriteTheDepthForRenderedDrawing) {

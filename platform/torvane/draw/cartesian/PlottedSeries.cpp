@@ -30,7 +30,9 @@ class RunBuilder {
  public:
   RunBuilder(const Plot& plot, PlottedSeries& plotted) : m_plot(plot), m_plotted(plotted) {}
 
-  void AddMissing() { m_broken |= m_plot.GetGraph().Get(ATTR_MISSING_DATA) & MISSING_DATA_BREAKS_LINES; }
+  void AddMissing() {
+    m_broken |= (m_plot.GetGraph().Get(ATTR_MISSING_DATA) & MISSING_DATA_BREAKS_LINES) == MISSING_DATA_BREAKS_LINES;
+  }
 
   void Add(Datum datum) {
     if (!m_plot.Base().Shows(datum.x) || !m_plot.AxisOf(m_plotted.series).Shows(datum.to)) {
