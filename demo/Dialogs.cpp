@@ -34,6 +34,10 @@ int RunGradients(Host& host, decltype(PromptFillGradientsDialog)* prompt, Attr<S
 // In the order of the menu.
 const std::initializer_list<Dialog> kDialogs = {
     // Chart type and titles
+    {L"chart-type", L"Chart T&ype...", L"column", OBJ_NONE,
+     [](Host& h) { return PromptChartTypesDialog(h.window, nullptr, &h.graph, FALSE, &h.applied, nullptr, TRUE); }},
+    {L"new-chart", L"&New Chart...", L"column", OBJ_NONE,
+     [](Host& h) { return PromptChartTypesDialog(h.window, nullptr, &h.graph, TRUE, &h.applied, "New Chart", TRUE); }},
     {L"titles", L"T&itles...", L"column", OBJ_NONE,
      [](Host& host) { return PromptTitleDialog(host.window, nullptr, &host.graph, host.env, &host.applied, nullptr); }},
 

@@ -129,6 +129,14 @@ void SharePrices(TvGraph* graph) {
           {{L"Shares", {44, 49, 42, 48, 48, 53, 46, 51, 51, 52, 44, 45, 45, 50, 43, 49, 49, 57, 48, 55}}});
 }
 
+void PriceRanges(TvGraph* graph) {
+  Set(graph, ATTR_DATA_VARIANT, VARIANT_STOCK_HIGH_LOW);
+  Set(graph, ATTR_Y1_ZERO_OPTIONAL, TRUE);
+  SetGraphTitle(graph, L"Monthly Price Range");
+  SetData(graph, {L"Jan", L"Feb", L"Mar", L"Apr", L"May", L"Jun"},
+          {{L"Shares", {49, 42, 53, 46, 52, 44, 50, 43, 57, 48, 60, 53}}});
+}
+
 void DeliveryTimes(TvGraph* graph) {
   SetGraphTitle(graph, L"Delivery Times");
   SetData(graph, {}, {{L"Parcels", {8,  14, 17, 21, 23, 24, 26, 28, 29, 31, 32, 33, 34, 35, 35,
@@ -207,6 +215,7 @@ constexpr SampleChart kSampleCharts[] = {
     {L"bubble", L"Bubble", Bubble},
     {L"radar", L"&Radar", Plain<MAJOR_SPECIAL, MINOR_RADAR, Skills>},
     {L"stock", L"Stock", Plain<MAJOR_SPECIAL, MINOR_STOCK, SharePrices>},
+    {L"price-range", L"Price Range", Plain<MAJOR_SPECIAL, MINOR_STOCK, PriceRanges>},
     {L"candle", L"Candle", Plain<MAJOR_SPECIAL, MINOR_STOCK_CANDLE, SharePrices>},
     {L"histogram", L"&Histogram", Plain<MAJOR_SPECIAL, MINOR_HISTOGRAM, DeliveryTimes>},
     {L"waterfall", L"&Waterfall", Plain<MAJOR_SPECIAL, MINOR_WATERFALL, CashFlow>},

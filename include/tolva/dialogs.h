@@ -75,6 +75,22 @@ TOLVA_API void GetTolvaSelectedFormattingItem(TvGraph** graphVar, TvSelList** li
  *   caption   in the thread's ANSI code page; NULL or empty keeps the dialog's own.
  * ---- */
 
+/* Gives the chart another type, from the built-in gallery or from the templates in "Templates\<category>\*.KVT" of the
+ * data folder. The chart keeps its data, colour scheme and size. With `newGraphMode`, or when `*graphVar` is NULL, OK
+ * stores a whole new graph there instead, with the template's sample data, and frees the old one.
+ * Without `showGallery`, only the template files are offered. */
+TOLVA_API int PromptChartTypesDialog(HWND parent, HWND view, TvGraph** graphVar, BOOL newGraphMode, int* applied,
+                                     const char* caption, BOOL showGallery);
+
+/* The same with the gallery. `appliedKind` receives 1 when the chart came from the gallery and 2 when it came from a
+ * template file; it is left alone when nothing was applied. */
+TOLVA_API int PromptChartTypesDialogEx(HWND parent, HWND view, TvGraph** graphVar, BOOL newGraphMode, int* applied,
+                                       const char* caption, int* appliedKind);
+
+/* The same with the gallery. `extraData` is never read. */
+TOLVA_API int PromptChartTypesDialogWithDA(HWND parent, HWND view, TvGraph** graphVar, BOOL newGraphMode,
+                                           void* extraData, int* applied, const char* caption);
+
 /* Edits the title, subtitle, footnote and axis titles. */
 TOLVA_API int PromptTitleDialog(HWND parent, HWND view, TvGraph** graphVar, TvDrawEnv* env, int* applied,
                                 const char* caption);

@@ -53,6 +53,15 @@ DWORD BitsSize(const BITMAPINFOHEADER& header) {
   return header.biSizeImage ? header.biSizeImage : rowUnits * sizeof(DWORD) * std::abs(header.biHeight);
 }
 
+bool FitsIn(const BITMAPINFOHEADER& header, SIZE_T size) {
+  constexpr int64_t kRowAlignmentBits = 32;
+  if (header.biSize < sizeof header || header.biSize > size || BitsOffset(header) > size) return false;
+  if (header.biCompression != BI_RGB || header.biWidth <= 0 || header.biBitCount == 0) return false;
+  const int64_t rowUnits = (int64_t{header.biWidth} * header.biBitCount + kRowAlignmentBits - 1) / kRowAlignmentBits;
+  const int64_t unitsHeld = (size - BitsOffset(header)) / sizeof(DWORD);
+  return std::abs(int64_t{header.biHeight}) <= unitsHeld / rowUnits;
+}
+
 bool WriteAll(HANDLE file, const void* bytes, DWORD size) {
   DWORD written = 0;
   return WriteFile(file, bytes, size, &written, nullptr) && written == size;
@@ -119,6 +128,19 @@ BOOL WriteDIBFile(LPCWSTR path, const GlobalDib& dib) {
   header.bfSize = sizeof header + dibSize;
   header.bfOffBits = sizeof header + BitsOffset(*dib);
   return WriteAll(file, &header, sizeof header) && WriteAll(file, dib.get(), dibSize);
+}
+
+BOOL DrawPackedDIB(HDC dc, HGLOBAL dib, const RECT& target) {
+  const SIZE_T size = GlobalSize(dib);
+  const auto* info = size < sizeof(BITMAPINFOHEADER) ? nullptr : static_cast<const BITMAPINFO*>(GlobalLock(dib));
+  if (!info) return FALSE;
+  const std::unique_ptr<void, decltype(&GlobalUnlock)> unlocker(dib, GlobalUnlock);
+
+  const BITMAPINFOHEADER& header = info->bmiHeader;
+  if (!FitsIn(header, size)) return FALSE;
+  const BYTE* bits = reinterpret_cast<const BYTE*>(info) + BitsOffset(header);
+  return StretchDIBits(dc, target.left, target.top, target.right - target.left, target.bottom - target.top, 0, 0,
+                       header.biWidth, std::abs(header.biHeight), bits, info, DIB_RGB_COLORS, SRCCOPY) != 0;
 }
 
 BOOL SaveBitmapFile(LPCWSTR path, HBITMAP bitmap) {

@@ -56,7 +56,7 @@ void CBasePageTab::InitBubbleFormatRadios() {
 void CBasePageTab::OnBubbleFormatClick(int id) {
   if (!IsOneOf(id, kBubbleRadios)) return;
   TickOnly(id, kBubbleRadios);
-  Graph().SetAttrSI(ATTR_DATA_VARIANT, id == IDC_BUBBLE_TRIPLES ? VARIANT_BUBBLE_TRIPLES : VARIANT_BUBBLE_ALTERNATE);
+  Graph().SetAttrSI(ATTR_DATA_VARIANT, id == IDC_BUBBLE_TRIPLES ? VARIANT_BUBBLE_TRIPLES : VARIANT_BUBBLE_LABELLED);
   UpdatePreview(FALSE);
 }
 

@@ -1,0 +1,23 @@
+#include "charttype/ThumbnailItem.h"
+
+#include "engine/Graph.h"
+#include "mfc/DC.h"
+#include "toolkit/FileSystem.h"
+
+namespace {
+
+HGLOBAL LoadThumbnail(const CString& path) {
+  CGraph graph;
+  return graph.LoadTIFFGraph(path, TV_PARTS_THUMBNAIL) == TV_OK ? graph.GetThumbnail() : nullptr;
+}
+
+}  // namespace
+
+CThumbnailItem::CThumbnailItem(const CString& path)
+    : CLBItem(SECFileSystem::GetBaseFileName(path)), m_path(path), m_thumbnail(LoadThumbnail(path)) {}
+
+int CThumbnailItem::Compare(const CLBItem& other) const { return m_name.CompareNoCase(other.GetName()); }
+
+void CThumbnailItem::Draw(CDC* dc, const CRect& cell) {
+  if (m_thumbnail) DrawPackedDIB(*dc, m_thumbnail.get(), CRect(cell.TopLeft(), CSize(CGraph::kThumbnailSize)));
+}

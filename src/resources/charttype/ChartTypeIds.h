@@ -1,0 +1,38 @@
+// The chart type dialog and its two tabs.
+#pragma once
+
+#include "resources/common/CommonIds.h"
+
+#define IDD_CUSTOM_TEMPLATES 14020
+#define IDD_GALLERY          14021
+#define IDD_CHART_TYPE       14022
+
+#define IDC_FAMILIES        5009
+#define IDC_GALLERY_PREVIEW 5012
+
+#define IDC_TEMPLATE_CATEGORIES 5203
+#define IDC_TEMPLATE_THUMBNAILS 5443
+#define IDC_USE_TEMPLATE_DATA   5676
+
+#define IDS_TAB_GALLERY 2002
+#define IDS_TAB_CUSTOM  2003
+
+#define IDS_FAMILY_COLUMN    2004
+#define IDS_FAMILY_BAR       2005
+#define IDS_FAMILY_LINE      2006
+#define IDS_FAMILY_AREA      2007
+#define IDS_FAMILY_PIE       2008
+#define IDS_FAMILY_SCATTER   2009
+#define IDS_FAMILY_BUBBLE    2010
+#define IDS_FAMILY_SURFACE   2011
+#define IDS_FAMILY_HISTOGRAM 2012
+#define IDS_FAMILY_RADAR     2353
+#define IDS_FAMILY_GANTT     2473
+#define IDS_FAMILY_GAUGE     2474
+#define IDS_FAMILY_FUNNEL    2752
+#define IDS_FAMILY_STOCK     3000
+
+#define IDS_TIP_FAMILIES        16276
+#define IDS_TIP_GALLERY_PREVIEW 16277
+
+#define IDS_TEMPLATE_NOT_LOADED 20300
