@@ -19,7 +19,18 @@ struct Series {
   std::vector<double> cells;
 };
 
+/// A new graph comes with the engine's sample data.
+void ClearSheet(TvGraph* graph) {
+  short lastRow = 0;
+  short lastColumn = 0;
+  GetVDMHighWaterMark(graph, &lastRow, &lastColumn);
+  for (short row = TV_LABEL_ROW; row <= lastRow; ++row) {
+    for (short column = TV_LABEL_COLUMN; column <= lastColumn; ++column) SetVDMEmptyCell(graph, row, column);
+  }
+}
+
 void SetData(TvGraph* graph, const std::vector<std::wstring>& groups, const std::vector<Series>& rows) {
+  ClearSheet(graph);
   const short firstRow = TV_FIRST_DATA_ROW;
   const short firstColumn = TV_FIRST_DATA_COLUMN;
   const auto lastRow = static_cast<short>(firstRow + rows.size() - 1);
@@ -33,7 +44,6 @@ void SetData(TvGraph* graph, const std::vector<std::wstring>& groups, const std:
       _SetGraphRowColData(graph, row, column, &rows[row].cells[column]);
   }
   // A group is labelled above the first of its cells.
-  for (short column = 0; column < columns; ++column) SetGraphGroupsLabel(graph, column, L"");
   for (size_t group = 0; group < groups.size(); ++group) {
     SetGraphGroupsLabel(graph, static_cast<short>(group * columns / groups.size()), groups[group].c_str());
   }

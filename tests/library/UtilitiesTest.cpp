@@ -103,6 +103,27 @@ TEST_F(Utilities, SavedBitmapsLoadAgain) {
   EXPECT_EQ(BitmapToDIB(loaded, BI_BITFIELDS, nullptr), nullptr);
 }
 
+TEST_F(Utilities, DrawsAPackedBitmapOnlyWhenItIsAllThere) {
+  const CBitmap source = BlankBitmap(2, 2);
+  CMemoryDC(nullptr, source).FillSolidRect(CRect(0, 0, 2, 2), kRed);
+  const CBitmap target = BlankBitmap(2, 2);
+  const CMemoryDC dc(nullptr, target);
+  const GlobalDib dib = BitmapToDIB(source, BI_RGB, nullptr);
+  EXPECT_TRUE(DrawPackedDIB(dc, dib.get(), {0, 0, 1, 1}));
+  EXPECT_EQ(Row(dc, 2), (std::vector<COLORREF>{kRed, 0}));
+
+  const BITMAPINFOHEADER whole = *dib;
+  for (const auto damage : std::initializer_list<void (*)(BITMAPINFOHEADER&)>{
+           [](BITMAPINFOHEADER& header) { header.biHeight = -100; },
+           [](BITMAPINFOHEADER& header) { header.biWidth = 1 << 30; },
+           [](BITMAPINFOHEADER& header) { header.biBitCount = 8; },
+           [](BITMAPINFOHEADER& header) { header.biSize = MAXDWORD; },
+       }) {
+    damage(*dib = whole);
+    EXPECT_FALSE(DrawPackedDIB(dc, dib.get(), {0, 0, 2, 2}));
+  }
+}
+
 TEST_F(Utilities, LoadsABitmapInTheSystemsColours) {
   constexpr COLORREF kWhite = RGB(255, 255, 255);
   const CBitmap button = LoadSysColorBitmap(L"SWATCH", FALSE);

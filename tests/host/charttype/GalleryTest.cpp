@@ -136,8 +136,8 @@ TEST_F(Gallery, EveryOptionChangesThePreview) {
         {IDC_LAYOUT_3D}}},
       {L"Pie", {{IDC_RING_PIE}, {IDC_PROPORTIONAL_PIES}, {IDC_FLAT_PIE}, {IDC_PIE}}},
       {L"Scatter", {{IDC_CONNECT_LINES}, {IDC_SHAPE, L"Star"}, {IDC_DUAL_AXES}, {IDC_SCATTER_LABELLED}}},
-      {L"Bubble", {{IDC_SHAPE, L"Diamond"}, {IDC_DUAL_AXES}, {IDC_BUBBLE_LABELLED}}},
-      {nullptr, {{IDC_CONNECT_LINES}}, L"bubble"},
+      {L"Bubble", {{IDC_SHAPE, L"Diamond"}, {IDC_DUAL_AXES}}},
+      {nullptr, {{IDC_CONNECT_LINES}, {IDC_BUBBLE_LABELLED}}, L"bubble"},
       {L"Surface", {{IDC_SURFACE_WITH_SIDES}, {IDC_SURFACE_HONEYCOMB}}},
       {L"Histogram", {{IDC_SHAPE, L"Beveled Box"}, {IDC_HORIZONTAL}, {IDC_USE_DEPTH}}},
       {L"Stock",
@@ -180,7 +180,6 @@ TEST_F(Gallery, EveryOptionChangesThePreview) {
           user.Click(step.id);
         }
         ExpectNewPreview(user, seen);
-        user.Inspect("step-" + test::Narrow(family ? family : sample) + std::to_string(seen.size()));  // TEMP
       }
     });
   }

@@ -34,8 +34,9 @@ class Quote {
   }
 
   void Add() {
-    m_plot.Builder().AddLine(Tag(OBJ_STOCK_RANGE_LINE), {At(0, m_range.high), At(0, m_range.low)});
-    if (m_graph.Type().minor == MINOR_STOCK_CANDLE) {
+    const bool isCandle = m_graph.Type().minor == MINOR_STOCK_CANDLE;
+    AddRange(!isCandle && !Price(Field::Open) && !Price(Field::Close));
+    if (isCandle) {
       AddCandle();
     } else {
       AddTick(OBJ_STOCK_OPEN_TICK, Field::Open, -1);
@@ -52,6 +53,17 @@ class Quote {
     return m_plot.At(m_middle + across * m_halfWidth, m_plot.AxisOf(m_series).ClampedPosition(price));
   }
 
+  /// A line that has neither ticks nor a body needs caps, or a narrow range would hardly show.
+  void AddRange(bool capped) {
+    constexpr double kCap = 0.5;
+    const double high = m_range.high;
+    const double low = m_range.low;
+    SceneBuilder& builder = m_plot.Builder();
+    builder.AddLine(Tag(OBJ_STOCK_RANGE_LINE), {At(0, high), At(0, low)});
+    if (!capped) return;
+    for (const double end : {high, low}) builder.AddLine(Tag(OBJ_STOCK_RANGE_LINE), {At(-kCap, end), At(kCap, end)});
+  }
+
   void AddTick(int object, Field field, double side) {
     constexpr double kPlainHeight = 50;  // as thick as its line
     const std::optional<double> price = Price(field);
@@ -64,11 +76,14 @@ class Quote {
   /// Hollow when the price rose. Without an opening or a closing price, the body reaches to the low or the high.
   void AddCandle() {
     constexpr double kHollowLight = 2;
+    constexpr double kTintedLight = 1.6;  // still tells one series from another
     const double open = Price(Field::Open).value_or(*Price(Field::Low));
     const double close = Price(Field::Close).value_or(*Price(Field::High));
     Shape& body = m_plot.Builder().AddBox(Tag(OBJ_SERIES_RISER), Box::Between(At(-1, open), At(1, close)));
     if (!body.stroke.paint.visible) body.stroke = {.paint = body.fill, .width = m_plot.Builder().Points(1)};
-    if (Price(Field::Open) && Price(Field::Close) && close > open) body.fill.light = kHollowLight;
+    if (Price(Field::Open) && Price(Field::Close) && close > open) {
+      body.fill.light = m_graph.SeriesCount() > 1 ? kTintedLight : kHollowLight;
+    }
   }
 
   void AddLabel() {

@@ -138,7 +138,7 @@ TORVANE_ENUM(DataVariant, short){
     VARIANT_SCATTER_LABELLED = 2,
 
     VARIANT_BUBBLE_TRIPLES = 1,
-    VARIANT_BUBBLE_ALTERNATE = 2, /* what the "X-Y-Size-Labels" choice stores; its points have no label cell */
+    VARIANT_BUBBLE_ALTERNATE = 2, /* drawn like the triples */
     VARIANT_BUBBLE_LABELLED = 3,
 
     VARIANT_STOCK_HIGH_LOW = 1,
