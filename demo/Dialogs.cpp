@@ -31,6 +31,16 @@ int RunGradients(Host& host, decltype(PromptFillGradientsDialog)* prompt, Attr<S
   return prompt(host.window, nullptr, &host.graph, &host.selection, &wash, &host.applied);
 }
 
+constexpr int kSelectedAxis = -1;
+constexpr int kDataAxis = 0;
+constexpr int kLayoutPage = 1;
+constexpr int kScalesPage = 2;
+
+int PromptAxes(Host& h, int axis, int page, BOOL singleAxis) {
+  return PromptGridScaleDialog(h.window, nullptr, &h.graph, h.env, &h.selection, axis, page, &h.applied, nullptr,
+                               singleAxis);
+}
+
 // In the order of the menu.
 const std::initializer_list<Dialog> kDialogs = {
     // Chart type and titles
@@ -61,6 +71,10 @@ const std::initializer_list<Dialog> kDialogs = {
     {L"drop-shadow", L"&Drop Shadow...", L"column", OBJ_NONE, EditShadow},
 
     // Axes
+    {L"axes", L"&Grids and Scales...", L"column", OBJ_NONE,
+     [](Host& h) { return PromptAxes(h, kDataAxis, kLayoutPage, FALSE); }},
+    {L"selected-axis", L"Scale of the Selected A&xis...", L"time", OBJ_GROUP_LABELS,
+     [](Host& h) { return PromptAxes(h, kSelectedAxis, kScalesPage, TRUE); }},
 
     // Fill effects
     {L"fill-gradients", L"Area &Gradient...", L"column", OBJ_SERIES_RISER,

@@ -160,6 +160,13 @@ void CashFlow(TvGraph* graph) {
           {{L"Cash", {40, 55, -32, -14, 18, -11}}});
 }
 
+void UseTimeScale(TvGraph* graph) {
+  TimeAxisInfo dates{};
+  GetGraphAttrSI(graph, 0, ATTR_TIME_AXIS, &dates);
+  dates.on = TRUE;
+  Set(graph, ATTR_TIME_AXIS, dates);
+}
+
 void Gantt(TvGraph* graph) {
   constexpr int kYear = 2025;
   const auto first = [](int month) { return Make1900Date(1, month, kYear); };
@@ -168,11 +175,17 @@ void Gantt(TvGraph* graph) {
   SetGraphTitle(graph, L"Project Plan");
   SetData(graph, {L"Study", L"Design", L"Build", L"Test"},
           {{L"Planned", {first(1), first(3), first(2), first(5), first(4), first(9), first(8), first(11)}}});
+  UseTimeScale(graph);
+}
 
-  TimeAxisInfo dates{};
-  GetGraphAttrSI(graph, 0, ATTR_TIME_AXIS, &dates);
-  dates.on = TRUE;
-  Set(graph, ATTR_TIME_AXIS, dates);
+void WaterLevel(TvGraph* graph) {
+  Set(graph, ATTR_CHART_TYPE, {MAJOR_LINE, MINOR_OVERLAID});
+  SetGraphTitle(graph, L"Reservoir Level");
+  SetData(graph,
+          {L"2025-01-01", L"2025-02-10", L"2025-03-01", L"2025-05-15", L"2025-06-20", L"2025-09-05", L"2025-10-30",
+           L"2025-12-31"},
+          {{L"Upper Lake", {62, 71, 83, 88, 74, 41, 48, 66}}});
+  UseTimeScale(graph);
 }
 
 void Utilisation(TvGraph* graph) {
@@ -218,6 +231,7 @@ constexpr SampleChart kSampleCharts[] = {
     {L"percent", L"Percent Column", Plain<MAJOR_BAR, MINOR_PERCENT, QuarterlySales>},
     {L"dual-axes", L"&Dual Axes", DualAxes},
     {L"line", L"&Line", Plain<MAJOR_LINE, MINOR_OVERLAID, MonthlyVisitors>},
+    {L"time", L"&Time Axis", WaterLevel},
     {L"area", L"&Area", Plain<MAJOR_AREA, MINOR_STACKED, MonthlyVisitors>},
     {L"pie", L"&Pie", Plain<MAJOR_PIE, MINOR_PIE, MarketShares>},
     {L"ring", L"Ring", Plain<MAJOR_PIE, MINOR_RING, MarketShares>},

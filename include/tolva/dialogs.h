@@ -134,6 +134,15 @@ TOLVA_API int PromptTextGradientsDialog(HWND parent, HWND view, TvGraph** graphV
 TOLVA_API int PromptLineGradientsDialog(HWND parent, HWND view, TvGraph** graphVar, TvSelList** listVar,
                                         struct SfxRecord* wash, int* applied);
 
+/* Edits the layout, scale, number format and gridlines of the axes.
+ *   initialAxis  0 data axis, 1 second data axis, 2 numeric X axis, 3 group axis, 4 series axis, 5 Z axis of a 3D
+ *                scatter. With `singleAxis`, -1 takes the axis of the selection.
+ *   initialPage  1 layout, 2 scales, 4 gridlines, 5 numbers. A page that the axis lacks gives the layout.
+ *   singleAxis   leaves out the strip for choosing another axis, and names the axis in place of `caption`. */
+TOLVA_API int PromptGridScaleDialog(HWND parent, HWND view, TvGraph** graphVar, TvDrawEnv* env, TvSelList** listVar,
+                                    int initialAxis, int initialPage, int* applied, const char* caption,
+                                    BOOL singleAxis);
+
 #ifdef __cplusplus
 }
 #endif

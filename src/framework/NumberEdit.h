@@ -8,6 +8,9 @@ class CBaseDialog;
 /// number, and does not let the focus go while its entry is out of range.
 class CNumberEdit : public CEdit {
  public:
+  /// The range of a new box runs from minus this to this.
+  static constexpr double kWidestBound = 9.99999999e307;
+
   CNumberEdit();
 
   /// With `strict` the bounds themselves are invalid.
@@ -39,7 +42,6 @@ class CNumberEdit : public CEdit {
   const MessageMap& GetMessageMap() const override;
 
  private:
-  static constexpr double kWidestBound = 9.99999999e307;
   static constexpr double kDefaultLowerLimit = 1e-300;
 
   void OnChar(UINT character, UINT repeatCount, UINT flags);

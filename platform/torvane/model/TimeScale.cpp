@@ -37,7 +37,7 @@ constexpr TimeStep kRoundSteps[] = {{1, UNIT_DAY},   {2, UNIT_DAY},   {7, UNIT_D
 
 double ClampDate(double date) { return std::isnan(date) ? kFirstDate : std::clamp(date, kFirstDate, kLastDate); }
 
-short ClampUnit(short unit) { return std::clamp<short>(unit, UNIT_DAY, UNIT_YEAR); }
+short KnownUnit(short unit) { return unit == UNIT_MONTH || unit == UNIT_YEAR ? unit : short{UNIT_DAY}; }
 
 int DaysInMonth(int month, int year) {
   using namespace std::chrono;
@@ -99,7 +99,7 @@ TimeStep MinorStep(const TimeAxisInfo& scale) {
 
 void SetStep(short& count, short& unit, TimeStep step) {
   count = std::max<short>(step.count, 1);
-  unit = ClampUnit(step.unit);
+  unit = KnownUnit(step.unit);
 }
 
 }  // namespace
@@ -132,7 +132,7 @@ TimeAxisInfo TimeScaleOf(const Graph& graph) {
   if (scale.autoMinimum) scale.minimum = std::min(scale.minimum, scale.maximum);
   scale.maximum = std::max(scale.minimum, scale.maximum);
 
-  scale.baseUnit = scale.autoBaseUnit ? UnitBetween(dates) : ClampUnit(scale.baseUnit);
+  scale.baseUnit = scale.autoBaseUnit ? UnitBetween(dates) : KnownUnit(scale.baseUnit);
   SetStep(scale.majorCount, scale.majorUnit,
           scale.autoMajor ? MajorStep(scale) : TimeStep{scale.majorCount, scale.majorUnit});
   SetStep(scale.minorCount, scale.minorUnit,

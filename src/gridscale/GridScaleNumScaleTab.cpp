@@ -1,0 +1,329 @@
+#include "gridscale/GridScaleNumScaleTab.h"
+
+#include <algorithm>
+
+#include "engine/IsOneOf.h"
+#include "mfc/ScopedValue.h"
+#include "resources/gridscale/GridScaleIds.h"
+
+namespace {
+
+constexpr double kMostIntervals = 30;
+constexpr double kUnbounded = CNumberEdit::kWidestBound;
+
+constexpr int kBoundChecks[] = {IDC_AUTO_MINIMUM, IDC_AUTO_MAXIMUM};
+constexpr int kBoundEdits[] = {IDC_SCALE_MINIMUM, IDC_SCALE_MAXIMUM};
+constexpr int kStepChecks[] = {IDC_AUTO_INTERVAL, IDC_AUTO_MINOR_STEPS};
+constexpr int kOutOfScaleGroup[] = {IDC_OUT_OF_SCALE_GROUP, IDC_OUT_OF_SCALE_HIDE, IDC_OUT_OF_SCALE_CLIP,
+                                    IDC_OUT_OF_SCALE_MARK};
+
+constexpr ToolTip kToolTips[] = {
+    {IDC_AUTO_MAXIMUM, IDS_TIP_MANUAL_MAXIMUM},           {IDC_SCALE_MAXIMUM, IDS_TIP_SCALE_MAXIMUM},
+    {IDC_AUTO_MINIMUM, IDS_TIP_MANUAL_MINIMUM},           {IDC_SCALE_MINIMUM, IDS_TIP_SCALE_MINIMUM},
+    {IDC_OUT_OF_SCALE_GROUP, IDS_TIP_OUT_OF_SCALE_GROUP}, {IDC_INCLUDE_ZERO, IDS_TIP_INCLUDE_ZERO},
+    {IDC_LOGARITHMIC_SCALE, IDS_TIP_LOGARITHMIC_SCALE},
+};
+
+bool HasManualMinimum(const ScaleRange& range) { return IsOneOf(range.mode, RANGE_MANUAL, RANGE_MANUAL_MINIMUM); }
+
+bool HasManualMaximum(const ScaleRange& range) { return IsOneOf(range.mode, RANGE_MANUAL, RANGE_MANUAL_MAXIMUM); }
+
+RangeMode RangeModeOf(bool manualMinimum, bool manualMaximum) {
+  if (manualMinimum) return manualMaximum ? RANGE_MANUAL : RANGE_MANUAL_MINIMUM;
+  return manualMaximum ? RANGE_MANUAL_MAXIMUM : RANGE_AUTOMATIC;
+}
+
+short ClampMinorSteps(short steps) { return std::clamp<short>(steps, MIN_MINOR_STEPS, MAX_MINOR_STEPS); }
+
+}  // namespace
+
+CGridScaleNumScaleTab::CGridScaleNumScaleTab(CWnd* host, CDrawEnv* env, CGraph* graph) : CAxisTab(host, env, graph) {
+  Create(IDD_NUMERIC_SCALE, host);
+}
+
+const MessageMap& CGridScaleNumScaleTab::GetMessageMap() const {
+  using Page = CGridScaleNumScaleTab;
+  static const MessageMap map{CAxisTab::GetMessageMap(),
+                              {
+                                  on::Clicked(IDC_DESCENDING_AXIS, &Page::OnDescending),
+                                  on::Clicked(IDC_OUT_OF_SCALE_HIDE, &Page::OnOutOfScale),
+                                  on::Clicked(IDC_INCLUDE_ZERO, &Page::OnIncludeZero),
+                                  on::Clicked(IDC_LOGARITHMIC_SCALE, &Page::OnLogarithmic),
+                                  on::Clicked(IDC_AUTO_MINIMUM, &Page::OnAutoBound),
+                                  on::Clicked(IDC_AUTO_MAXIMUM, &Page::OnAutoBound),
+                                  on::Clicked(IDC_AUTO_INTERVAL, &Page::OnAutoSteps),
+                                  on::Clicked(IDC_AUTO_MINOR_STEPS, &Page::OnAutoSteps),
+                                  on::EditChange(IDC_SCALE_MINIMUM, &Page::OnBoundChange),
+                                  on::EditChange(IDC_SCALE_MAXIMUM, &Page::OnBoundChange),
+                                  on::EditChange(IDC_MAJOR_INTERVAL, &Page::OnStepsChange),
+                                  on::EditChange(IDC_MINOR_STEPS, &Page::OnStepsChange),
+                                  on::Control(EN_KILLFOCUS, IDC_SCALE_MINIMUM, &Page::OnBoundKillFocus),
+                                  on::Control(EN_KILLFOCUS, IDC_SCALE_MAXIMUM, &Page::OnBoundKillFocus),
+                                  on::Notify(TCN_SELCHANGING, IDC_TABS, &Page::OnTabSelChanging),
+                              }};
+  return map;
+}
+
+std::span<const ToolTip> CGridScaleNumScaleTab::ToolTips() const { return kToolTips; }
+
+void CGridScaleNumScaleTab::DoDataExchange(CDataExchange* exchange) {
+  DDX_Control(exchange, IDC_SCALE_MINIMUM, m_minimum);
+  DDX_Control(exchange, IDC_SCALE_MAXIMUM, m_maximum);
+  DDX_Control(exchange, IDC_MAJOR_INTERVAL, m_interval);
+  DDX_Control(exchange, IDC_MINOR_STEPS, m_minorSteps);
+}
+
+BOOL CGridScaleNumScaleTab::OnInitDialog() {
+  CAxisTab::OnInitDialog();
+  const AxisKind axis = GetCurrentAxis();
+  using enum ChartFamily;
+  if (axis == AxisKind::Group && IsOneOf(Family(), Column, Area, Stock, Line, Gauge)) {
+    SetHelpID(HID_NUMERIC_GROUP_SCALE);
+  }
+
+  InitOutOfScaleCheck();
+  Tick(IDC_LOGARITHMIC_SCALE, IsLogarithmic());
+  Enable(IDC_LOGARITHMIC_SCALE, !Graph().IsPercentChart());
+  Tick(IDC_DESCENDING_AXIS, Graph().IsAxisDescending(axis) > 0);
+  Enable(IDC_DESCENDING_AXIS, !Graph().Is3D());
+  if (Graph().Is3D()) Hide({IDC_AUTO_MINOR_STEPS, IDC_MINOR_STEPS});
+  m_minorSteps.SetRealMode(FALSE);
+  m_minorSteps.SetRange(MIN_MINOR_STEPS, MAX_MINOR_STEPS);
+
+  ShowBounds();
+  ShowSteps();
+  // The steps are shown within their ranges, and the graph is to hold what is shown.
+  AdoptManualInterval(axis);
+  OnStepsChange();
+  return TRUE;
+}
+
+BOOL CGridScaleNumScaleTab::ValidatePage() {
+  return AcceptEntry(m_minimum) && AcceptEntry(m_maximum) && AcceptEntry(m_interval) && AcceptEntry(m_minorSteps);
+}
+
+void CGridScaleNumScaleTab::OnTabSelChanging(NMHDR*, LRESULT* refuse) { *refuse = !ValidatePage(); }
+
+CGridScaleNumScaleTab::DrawnScale CGridScaleNumScaleTab::GetDrawnScale() const {
+  DrawnScale scale;
+  Graph().GetAxisScaleMinMax(GetCurrentAxis(), &scale.low, &scale.high, &scale.innerGridlines);
+  return scale;
+}
+
+// ---- From the graph to the controls ----
+
+void CGridScaleNumScaleTab::ShowBounds() {
+  const ScopedValue showing(m_showing, true);
+  const ScaleRange range = Graph().GetScaleRange(GetCurrentAxis());
+  const bool logarithmic = IsLogarithmic();
+  const bool adjustable = !logarithmic && !Graph().IsPercentChart();
+
+  m_minimum.SetValue(range.minimum);
+  m_maximum.SetValue(range.maximum);
+  KeepBoundsApart(range.minimum, range.maximum);
+  for (CNumberEdit* edit : {&m_minimum, &m_maximum}) {
+    edit->SetLowerLimit(logarithmic, range.minimum);
+    if (logarithmic) edit->SetWindowText(L"");
+  }
+
+  Enable(kBoundChecks, adjustable);
+  Tick(IDC_AUTO_MINIMUM, adjustable && !HasManualMinimum(range));
+  Tick(IDC_AUTO_MAXIMUM, adjustable && !HasManualMaximum(range));
+  Enable(IDC_SCALE_MINIMUM, adjustable && HasManualMinimum(range));
+  Enable(IDC_SCALE_MAXIMUM, adjustable && HasManualMaximum(range));
+  Tick(IDC_INCLUDE_ZERO, !logarithmic && Graph().IsZeroAlwaysIncluded(GetCurrentAxis()));
+  EnableIncludeZero();
+}
+
+void CGridScaleNumScaleTab::ShowSteps() {
+  const ScopedValue showing(m_showing, true);
+  const DrawnScale drawn = GetDrawnScale();
+  const MajorIntervalInfo major = Graph().GetMajorInterval(GetCurrentAxis());
+  const short minorSteps = Graph().GetScaleInfo(GetCurrentAxis()).minorSteps;
+
+  const double longest = drawn.Span() / 2;
+  const double interval = major.manual ? major.interval : drawn.Interval();
+  SetIntervalRange(drawn.Span(), longest);
+  m_interval.SetValue(std::min(std::max(drawn.Span() / kMostIntervals, interval), longest));
+  m_minorSteps.SetValue(ClampMinorSteps(minorSteps));
+
+  Tick(IDC_AUTO_INTERVAL, !major.manual);
+  Tick(IDC_AUTO_MINOR_STEPS, minorSteps == MIN_MINOR_STEPS || IsLogarithmic());
+  EnableStepControls();
+}
+
+void CGridScaleNumScaleTab::EnableStepControls() {
+  const bool linear = !IsLogarithmic();
+  Enable(kStepChecks, linear);
+  Enable(IDC_MAJOR_INTERVAL, linear && !IsTicked(IDC_AUTO_INTERVAL));
+  Enable(IDC_MINOR_STEPS, linear && !IsTicked(IDC_AUTO_MINOR_STEPS));
+}
+
+void CGridScaleNumScaleTab::EnableIncludeZero() {
+  const ScaleRange range = Graph().GetScaleRange(GetCurrentAxis());
+  const bool zeroIsShutOut =
+      (HasManualMaximum(range) && range.maximum < 0) || (HasManualMinimum(range) && range.minimum > 0);
+  Enable(IDC_INCLUDE_ZERO, !IsLogarithmic() && !zeroIsShutOut);
+}
+
+void CGridScaleNumScaleTab::KeepBoundsApart(double low, double high) {
+  m_minimum.SetRange(-kUnbounded, high, TRUE);
+  m_maximum.SetRange(low, kUnbounded, TRUE);
+}
+
+void CGridScaleNumScaleTab::SetIntervalRange(double span, double longest) {
+  // Rounded as the edit shows them, or it would refuse the very limits that it names.
+  const auto shown = [this](double value) { return m_interval.ParseText(m_interval.FormatValue(value)); };
+  m_interval.SetRange(shown(span / kMostIntervals), shown(longest));
+}
+
+// ---- The bounds ----
+
+void CGridScaleNumScaleTab::SetMaxManual(bool manual) {
+  ScaleRange range = Graph().GetScaleRange(GetCurrentAxis());
+  range.mode = RangeModeOf(HasManualMinimum(range), manual);
+  Graph().SetScaleRange(GetCurrentAxis(), range);
+}
+
+void CGridScaleNumScaleTab::SetMinManual(bool manual) {
+  ScaleRange range = Graph().GetScaleRange(GetCurrentAxis());
+  range.mode = RangeModeOf(manual, HasManualMaximum(range));
+  Graph().SetScaleRange(GetCurrentAxis(), range);
+}
+
+void CGridScaleNumScaleTab::OnAutoBound(UINT checkId) {
+  const bool autoMinimum = IsTicked(IDC_AUTO_MINIMUM);
+  const bool autoMaximum = IsTicked(IDC_AUTO_MAXIMUM);
+  SetMinManual(!autoMinimum);
+  SetMaxManual(!autoMaximum);
+  Enable(IDC_SCALE_MINIMUM, !autoMinimum);
+  Enable(IDC_SCALE_MAXIMUM, !autoMaximum);
+  if (HasControl(IDC_OUT_OF_SCALE_GROUP)) Enable(kOutOfScaleGroup, !autoMinimum || !autoMaximum);
+
+  const DrawnScale drawn = GetDrawnScale();
+  if (autoMinimum || autoMaximum) {
+    m_minimum.SetRange(-kUnbounded, kUnbounded);
+    m_maximum.SetRange(-kUnbounded, kUnbounded);
+  } else {
+    KeepBoundsApart(drawn.low, drawn.high);
+  }
+  if (autoMinimum || checkId == IDC_AUTO_MINIMUM) m_minimum.SetValue(drawn.low);
+  if (autoMaximum || checkId == IDC_AUTO_MAXIMUM) m_maximum.SetValue(drawn.high);
+  OnRangeChanged(drawn.high, drawn.low);
+  UpdatePreview(FALSE);
+}
+
+void CGridScaleNumScaleTab::OnBoundChange(UINT editId) {
+  if (m_showing) return;
+  ScaleRange range = Graph().GetScaleRange(GetCurrentAxis());
+  if (editId == IDC_SCALE_MAXIMUM) {
+    range.maximum = m_maximum.GetValue();
+  } else {
+    range.minimum = m_minimum.GetValue();
+  }
+  Graph().SetScaleRange(GetCurrentAxis(), range);
+  EnableIncludeZero();
+
+  const double span = range.maximum - range.minimum;
+  if (editId == IDC_SCALE_MAXIMUM) {
+    OnRangeChanged(range.maximum, range.minimum);
+  } else if (span > 0) {
+    SetIntervalRange(span, span);
+  }
+  UpdatePreview(FALSE);
+}
+
+void CGridScaleNumScaleTab::OnBoundKillFocus() {
+  if (!m_minimum.IsWindowEnabled() || !m_maximum.IsWindowEnabled()) return;
+  // The edit has checked itself by now, so these are the entries to fall back to from here on.
+  if (m_minimum.IsValid() && m_maximum.IsValid()) KeepBoundsApart(m_minimum.UpdateValue(), m_maximum.UpdateValue());
+}
+
+void CGridScaleNumScaleTab::OnRangeChanged(double maximum, double minimum) {
+  const double span = maximum - minimum;
+  // A bound that is half typed may lie beyond the other one.
+  if (span <= 0) return;
+  SetIntervalRange(span, span);
+  if (!IsTicked(IDC_AUTO_INTERVAL) && !m_interval.IsValid()) m_interval.SetValue(span / 2);
+}
+
+// ---- The steps ----
+
+void CGridScaleNumScaleTab::SetIntervalAuto(bool automatic, AxisKind axis) {
+  MajorIntervalInfo major = Graph().GetMajorInterval(axis);
+  // The check of the minor steps comes here too, and is to leave a typed interval alone.
+  if (major.manual && !automatic) return;
+  major.manual = !automatic;
+  major.interval = GetDrawnScale().Interval();
+  Graph().SetMajorInterval(axis, major);
+  if (major.manual) m_interval.SetValue(major.interval);
+  AdoptManualInterval(axis);
+}
+
+void CGridScaleNumScaleTab::AdoptManualInterval(AxisKind axis) {
+  ScaleInfo scale = Graph().GetScaleInfo(axis);
+  if (!scale.automaticInterval || scale.logarithmic || !Graph().GetMajorInterval(axis).manual) return;
+  scale.automaticInterval = FALSE;
+  Graph().SetScaleInfo(axis, scale);
+}
+
+void CGridScaleNumScaleTab::SetMinorAuto(bool automatic, AxisKind axis) {
+  ScaleInfo scale = Graph().GetScaleInfo(axis);
+  scale.minorSteps = ClampMinorSteps(automatic ? short{MIN_MINOR_STEPS} : scale.minorSteps);
+  Graph().SetScaleInfo(axis, scale);
+  m_minorSteps.SetValue(scale.minorSteps);
+}
+
+void CGridScaleNumScaleTab::OnAutoSteps() {
+  SetIntervalAuto(IsTicked(IDC_AUTO_INTERVAL), GetCurrentAxis());
+  SetMinorAuto(IsTicked(IDC_AUTO_MINOR_STEPS), GetCurrentAxis());
+  EnableStepControls();
+  UpdatePreview(FALSE);
+}
+
+void CGridScaleNumScaleTab::OnStepsChange() {
+  if (m_showing) return;
+  const AxisKind axis = GetCurrentAxis();
+  MajorIntervalInfo major = Graph().GetMajorInterval(axis);
+  major.interval = m_interval.GetValue();
+  Graph().SetMajorInterval(axis, major);
+
+  ScaleInfo scale = Graph().GetScaleInfo(axis);
+  scale.minorSteps = ClampMinorSteps(static_cast<short>(m_minorSteps.GetValue()));
+  Graph().SetScaleInfo(axis, scale);
+  UpdatePreview(FALSE);
+}
+
+// ---- The kind of scale ----
+
+void CGridScaleNumScaleTab::OnLogarithmic() {
+  const AxisKind axis = GetCurrentAxis();
+  Graph().SetLogScale(axis, IsTicked(IDC_LOGARITHMIC_SCALE));
+  if (IsLogarithmic()) {
+    SetMinManual(false);
+    SetMaxManual(false);
+    Tick(kBoundChecks);
+    Disable(kBoundChecks);
+    Disable(kBoundEdits);
+    Tick(IDC_INCLUDE_ZERO, false);
+    EnableIncludeZero();
+    Tick(kStepChecks);
+    OnAutoSteps();
+  } else {
+    ShowBounds();
+    ShowSteps();
+    UpdatePreview(FALSE);
+  }
+}
+
+void CGridScaleNumScaleTab::OnIncludeZero() {
+  Graph().SetZeroAlwaysIncluded(GetCurrentAxis(), IsTicked(IDC_INCLUDE_ZERO));
+  const DrawnScale drawn = GetDrawnScale();
+  OnRangeChanged(drawn.high, drawn.low);
+  UpdatePreview(FALSE);
+}
+
+void CGridScaleNumScaleTab::OnDescending() {
+  Graph().SetAxisDescending(GetCurrentAxis(), IsTicked(IDC_DESCENDING_AXIS));
+  UpdatePreview(FALSE);
+}

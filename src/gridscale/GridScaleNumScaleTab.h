@@ -1,0 +1,64 @@
+#pragma once
+
+#include "framework/NumberEdit.h"
+#include "gridscale/AxisTab.h"
+
+/// "Scales" of a numeric axis: its bounds, interval and minor steps, each automatic or not, and the kind of scale.
+class CGridScaleNumScaleTab final : public CAxisTab {
+ public:
+  CGridScaleNumScaleTab(CWnd* host, CDrawEnv* env, CGraph* graph);
+
+  BOOL ValidatePage() override;
+
+ private:
+  /// The scale that the axis is drawn with now.
+  struct DrawnScale {
+    double low = 0;
+    double high = 0;
+    short innerGridlines = 0;
+
+    double Span() const { return high - low; }
+    double Interval() const { return innerGridlines > 0 ? Span() / (innerGridlines + 1) : Span(); }
+  };
+
+  const MessageMap& GetMessageMap() const override;
+  std::span<const ToolTip> ToolTips() const override;
+  void DoDataExchange(CDataExchange* exchange) override;
+  BOOL OnInitDialog() override;
+
+  DrawnScale GetDrawnScale() const;
+  bool IsLogarithmic() const { return Graph().IsLogScale(GetCurrentAxis()); }
+
+  void ShowBounds();
+  void ShowSteps();
+  void EnableStepControls();
+  void EnableIncludeZero();
+  void KeepBoundsApart(double low, double high);
+  void SetIntervalRange(double span, double longest);
+
+  void SetMaxManual(bool manual);
+  void SetMinManual(bool manual);
+  void SetIntervalAuto(bool automatic, AxisKind axis);
+  void SetMinorAuto(bool automatic, AxisKind axis);
+  /// Tells the engine that it is no longer to choose the interval, if the user has.
+  void AdoptManualInterval(AxisKind axis);
+  /// Replaces a manual interval that no longer suits the range.
+  void OnRangeChanged(double maximum, double minimum);
+
+  void OnDescending();
+  void OnIncludeZero();
+  void OnLogarithmic();
+  void OnAutoBound(UINT checkId);
+  void OnAutoSteps();
+  void OnBoundChange(UINT editId);
+  void OnBoundKillFocus();
+  void OnStepsChange();
+  void OnTabSelChanging(NMHDR*, LRESULT* refuse);
+
+  CNumberEdit m_minimum;
+  CNumberEdit m_maximum;
+  CNumberEdit m_interval;
+  CNumberEdit m_minorSteps;
+  /// The edits are being filled from the graph, so their changes are not for it.
+  bool m_showing = false;
+};

@@ -1,0 +1,14 @@
+#include "gridscale/GridScaleDialog.h"
+#include "library/exports/DialogExport.h"
+
+int PromptGridScaleDialog(HWND parent, HWND view, TvGraph** graphVar, TvDrawEnv* env, TvSelList** listVar,
+                          int initialAxis, int initialPage, int* applied, const char* caption, BOOL singleAxis) {
+  return RunDialogExport(parent, view, [&](CWnd* parentWindow, CWnd* viewWindow) {
+    HostChart chart(graphVar, listVar);
+    CDrawEnv drawEnv(env);
+    CGridScaleDialog dialog(parentWindow, viewWindow, &chart.graph, &drawEnv, &chart.selection,
+                            static_cast<AxisKind>(initialAxis), static_cast<GridScalePageKind>(initialPage), caption,
+                            !singleAxis);
+    return RunModal(dialog, applied);
+  });
+}
