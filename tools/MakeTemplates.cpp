@@ -52,7 +52,7 @@ const Template kSamples[] = {
     {L"Basic/Stacked Column.KVT", L"stacked"},
 
     {L"Corporate/Midnight Column.KVT", L"column", {Midnight, LegendBelow}},
-    {L"Corporate/Midnight Line.KVT", L"line", {Midnight, LegendBelow, Curves}},
+    {L"Corporate/Midnight Line.KVT", L"line", {Midnight, LegendBelow, RoundMarkers}},
     {L"Corporate/Midnight Ring.KVT", L"ring", {Midnight, Flat}},
     {L"Corporate/Paper Bar.KVT", L"bar", {Paper, LegendBelow, WithValues}},
     {L"Corporate/Paper Pie.KVT", L"pie", {Paper, Flat}},
@@ -60,7 +60,7 @@ const Template kSamples[] = {
 
     {L"Gradients/Dawn Area.KVT", L"area", {Dawn}},
     {L"Gradients/Dawn Column.KVT", L"column", {Dawn, WithDepth}},
-    {L"Gradients/Dusk Line.KVT", L"line", {Dusk, Curves}},
+    {L"Gradients/Dusk Line.KVT", L"line", {Dusk, RoundMarkers}},
     {L"Gradients/Dusk Radar.KVT", L"radar", {Dusk}},
     {L"Gradients/Sky Column 3D.KVT", L"3d-bar", {Sky}},
     {L"Gradients/Sky Pie.KVT", L"pie", {Sky}},

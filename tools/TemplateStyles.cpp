@@ -43,10 +43,7 @@ void WithValues(TvGraph* graph) { Set(graph, ATTR_DATA_LABELS_SHOWN, {SERIES_EVE
 
 void LegendBelow(TvGraph* graph) { Set(graph, ATTR_LEGEND_PLACEMENT, LEGEND_BELOW); }
 
-void Curves(TvGraph* graph) {
-  Set(graph, ATTR_SMOOTH_LINES, {SERIES_EVERY, TRUE});
-  Set(graph, ATTR_SERIES_MARKER_SHAPE, {SERIES_EVERY, MARKER_CIRCLE});
-}
+void RoundMarkers(TvGraph* graph) { Set(graph, ATTR_SERIES_MARKER_SHAPE, {SERIES_EVERY, MARKER_CIRCLE}); }
 
 void Flat(TvGraph* graph) {
   Set(graph, ATTR_PIE_TILT, 0);

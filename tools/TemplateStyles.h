@@ -12,8 +12,7 @@ void Bare(TvGraph* graph);
 void WithDepth(TvGraph* graph);
 void WithValues(TvGraph* graph);
 void LegendBelow(TvGraph* graph);
-/// Smooth lines with round markers.
-void Curves(TvGraph* graph);
+void RoundMarkers(TvGraph* graph);
 /// A pie seen from above.
 void Flat(TvGraph* graph);
 
