@@ -139,7 +139,12 @@ MessageEntry NotifyAny(UINT code, Handler<BOOL(UINT, NMHDR*, LRESULT*)> handler)
 }
 
 MessageEntry ReflectedControl(UINT code, Handler<void()> handler) {
-  return PlainEntry({.message = WM_COMMAND, .code = code, .reflected = true}, handler);
+  return {{.message = WM_COMMAND, .code = code, .reflected = true},
+          {.plain = handler},
+          [](CWnd& window, auto& target, auto&) {
+            target.plain(window);
+            return false;
+          }};
 }
 
 MessageEntry ReflectedNotify(UINT code, Handler<BOOL(NMHDR*, LRESULT*)> handler) {
