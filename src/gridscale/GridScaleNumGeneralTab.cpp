@@ -1,5 +1,7 @@
 #include "gridscale/GridScaleNumGeneralTab.h"
 
+#include "engine/IsOneOf.h"
+
 namespace {
 
 constexpr ToolTip kToolTips[] = {
@@ -63,7 +65,8 @@ void CGridScaleNumGeneralTab::SetSideCaptions() {
     SetLabel(IDC_AXIS_ON_LEFT, IDS_AXIS_ON_LEFT_WALL);
     SetLabel(IDC_AXIS_ON_RIGHT, IDS_AXIS_ON_RIGHT_WALL);
   } else {
-    NameSides(IsAxisVertical(GetCurrentAxis() != AxisKind::X));
+    // A group axis that carries numbers lies where the X axis does.
+    NameSides(IsAxisVertical(!IsOneOf(GetCurrentAxis(), AxisKind::X, AxisKind::Group)));
   }
 }
 

@@ -83,7 +83,7 @@ BOOL CGridScaleNumScaleTab::OnInitDialog() {
 
   InitOutOfScaleCheck();
   Tick(IDC_LOGARITHMIC_SCALE, IsLogarithmic());
-  Enable(IDC_LOGARITHMIC_SCALE, !Graph().IsPercentChart());
+  Enable(IDC_LOGARITHMIC_SCALE, !IsPercentScale());
   Tick(IDC_DESCENDING_AXIS, Graph().IsAxisDescending(axis) > 0);
   Enable(IDC_DESCENDING_AXIS, !Graph().Is3D());
   if (Graph().Is3D()) Hide({IDC_AUTO_MINOR_STEPS, IDC_MINOR_STEPS});
@@ -110,13 +110,16 @@ CGridScaleNumScaleTab::DrawnScale CGridScaleNumScaleTab::GetDrawnScale() const {
   return scale;
 }
 
+// The plain radar shares its minor type with the percent charts, but not their fixed scale.
+bool CGridScaleNumScaleTab::IsPercentScale() const { return Graph().IsPercentChart() && !Graph().IsRadarChart(); }
+
 // ---- From the graph to the controls ----
 
 void CGridScaleNumScaleTab::ShowBounds() {
   const ScopedValue showing(m_showing, true);
   const ScaleRange range = Graph().GetScaleRange(GetCurrentAxis());
   const bool logarithmic = IsLogarithmic();
-  const bool adjustable = !logarithmic && !Graph().IsPercentChart();
+  const bool adjustable = !logarithmic && !IsPercentScale();
 
   m_minimum.SetValue(range.minimum);
   m_maximum.SetValue(range.maximum);

@@ -27,6 +27,7 @@ class CGridScaleNumScaleTab final : public CAxisTab {
   BOOL OnInitDialog() override;
 
   DrawnScale GetDrawnScale() const;
+  bool IsPercentScale() const;
   bool IsLogarithmic() const { return Graph().IsLogScale(GetCurrentAxis()); }
 
   void ShowBounds();

@@ -52,6 +52,15 @@ const MessageMap& CGridScaleTimeScaleTab::GetMessageMap() const {
   return map;
 }
 
+// An empty count is refilled here, ahead of the edit's own check, which would take it for 0 and complain.
+LRESULT CGridScaleTimeScaleTab::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_COMMAND && HIWORD(wParam) == EN_KILLFOCUS) {
+    if (IsEmpty(m_majorCount)) ShowMajorStep(ReadScale());
+    if (IsEmpty(m_minorCount)) ShowMinorStep(ReadScale());
+  }
+  return CAxisTab::WindowProc(message, wParam, lParam);
+}
+
 void CGridScaleTimeScaleTab::DoDataExchange(CDataExchange* exchange) {
   DDX_Control(exchange, IDC_TIME_MAJOR_COUNT, m_majorCount);
   DDX_Control(exchange, IDC_TIME_MINOR_COUNT, m_minorCount);
@@ -204,14 +213,14 @@ void CGridScaleTimeScaleTab::OnMinorCountChange() {
   UpdatePreview(FALSE);
 }
 
-// Every count that was typed is in the graph by now, so showing the graph's both keeps it and refills an empty edit.
+// What was typed is in the graph by now, and becomes the count that a bad entry falls back to.
 
 void CGridScaleTimeScaleTab::OnMajorCountKillFocus() {
-  ShowMajorStep(ReadScale());
+  m_majorCount.UpdateValue();
   Refresh(true);
 }
 
-void CGridScaleTimeScaleTab::OnMinorCountKillFocus() { ShowMinorStep(ReadScale()); }
+void CGridScaleTimeScaleTab::OnMinorCountKillFocus() { m_minorCount.UpdateValue(); }
 
 // ---- Dates ----
 

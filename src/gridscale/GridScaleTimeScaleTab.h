@@ -25,6 +25,7 @@ class CGridScaleTimeScaleTab final : public CAxisTab {
   };
 
   const MessageMap& GetMessageMap() const override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   void DoDataExchange(CDataExchange* exchange) override;
   BOOL OnInitDialog() override;
 

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "resources/common/CommonIds.h"
+#include "resources/gridscale/GridScaleIds.h"
+#include "support/ChartTest.h"
+#include "support/Windows.h"
+
+using test::User;
+using Texts = std::vector<std::wstring>;
+
+// The values of the export's arguments.
+enum Axis { kSelectedAxis = -1, kY1, kY2, kX, kGroup, kSeries, kZ };
+enum Page { kLayout = 1, kScales = 2, kGridlines = 4, kNumbers = 5 };
+
+class GridScaleTest : public test::ChartTest {
+ protected:
+  int Run(Axis axis, Page page, const Story& story, const char* caption = nullptr) {
+    return test::Drive(
+        [&] {
+          return PromptGridScaleDialog(m_window, nullptr, &m_chart.graph, m_chart.env, &m_chart.selection, axis, page,
+                                       &m_applied, caption, m_singleAxis);
+        },
+        story);
+  }
+
+  // Plays the story and presses OK.
+  void Edit(Axis axis, Page page, const Story& story) {
+    EXPECT_EQ(Run(axis, page,
+                  [&](User& user) {
+                    story(user);
+                    user.Click(IDOK);
+                  }),
+              IDOK);
+  }
+
+  // VK_UP for the next axis, VK_DOWN for the one before.
+  static void StepAxis(User& user, UINT key = VK_UP) {
+    user.Focus(IDC_AXIS_SELECTOR);
+    user.Press(key);
+  }
+
+  static void ExpectPreviewChange(User& user, const std::function<void()>& action, int control) {
+    const test::Picture before = user.Look(IDC_PREVIEW);
+    action();
+    EXPECT_FALSE(user.Look(IDC_PREVIEW) == before) << "control " << control << " left the preview as it was";
+  }
+  static void ClickAndSee(User& user, int id) {
+    ExpectPreviewChange(
+        user, [&] { user.Click(id); }, id);
+  }
+  static void TypeAndSee(User& user, int id, std::wstring_view text) {
+    ExpectPreviewChange(
+        user, [&] { user.Type(id, text); }, id);
+  }
+  static void PickAndSee(User& user, int id, std::wstring_view text) {
+    ExpectPreviewChange(
+        user, [&] { user.Pick(id, text); }, id);
+  }
+
+  static std::wstring RangeMessage(const std::wstring& low, const std::wstring& high) {
+    return L"Invalid entry: You have to enter a value between " + low + L" and " + high;
+  }
+
+  BOOL m_singleAxis = FALSE;
+};

@@ -1,0 +1,132 @@
+#include "host/gridscale/GridScaleTest.h"
+
+namespace {
+
+using AxisLayout = GridScaleTest;
+using Gridlines = GridScaleTest;
+
+TEST_F(AxisLayout, EverySettingOfANumericAxisShows) {
+  m_chart.Write(ATTR_Y1_RANGE, {RANGE_MANUAL, {}, 100, -50});
+  Edit(kY1, kLayout, [](User& user) {
+    user.Inspect("axes-layout-through-zero");
+    EXPECT_EQ(user.Text(IDC_AXIS_ON_RIGHT), L"Axis on Right");
+    for (int id : {IDC_AXIS_LINE_SHOWN, IDC_HIDE_MAXIMUM_LABEL, IDC_HIDE_MINIMUM_LABEL, IDC_STAGGER_LABELS,
+                   IDC_AXIS_ON_RIGHT, IDC_AXIS_ON_BOTH_SIDES, IDC_SHOW_ZERO_LINE, IDC_DATA_FROM_MINIMUM}) {
+      ClickAndSee(user, id);
+    }
+    EXPECT_FALSE(user.IsTicked(IDC_DATA_FROM_ZERO));
+    user.Click(IDC_HIDE_MAXIMUM_LABEL);
+    user.Click(IDC_AXIS_LABELS_SHOWN);
+    EXPECT_FALSE(user.IsEnabled(IDC_STAGGER_LABELS) || user.IsEnabled(IDC_HIDE_MINIMUM_LABEL));
+  });
+  EXPECT_EQ(m_chart.Read(ATTR_Y1_DISPLAY) & (AXIS_SHOW_LINE | AXIS_SHOW_LABELS), 0);
+  EXPECT_EQ(m_chart.Read(ATTR_Y1_HIDDEN_LABELS), HIDE_MINIMUM_LABEL);
+  EXPECT_EQ(m_chart.Read(ATTR_Y1_SIDE), AXIS_SIDE_BOTH);
+  EXPECT_EQ(m_chart.Read(ATTR_DATA_BASE), DATA_FROM_MINIMUM);
+}
+
+TEST_F(AxisLayout, GroupLabelsAreSkippedAndStaggered) {
+  m_chart.Load(L"line");
+  Edit(kGroup, kLayout, [](User& user) {
+    EXPECT_EQ(user.Text(IDC_AXIS_ON_RIGHT), L"Axis on Top");
+    EXPECT_FALSE(user.IsEnabled(IDC_LABEL_SKIP));
+    for (int id : {IDC_AXIS_ON_RIGHT, IDC_AXIS_LINE_SHOWN, IDC_STAGGER_LABELS, IDC_SKIP_LABELS}) ClickAndSee(user, id);
+    TypeAndSee(user, IDC_LABEL_SKIP, L"2");
+  });
+  EXPECT_EQ(m_chart.Read(ATTR_GROUP_LABEL_SKIP), 3);
+  EXPECT_EQ(m_chart.Read(ATTR_GROUP_STAGGER), STAGGER_ON);
+
+  Edit(kGroup, kLayout, [](User& user) {
+    EXPECT_EQ(user.Text(IDC_LABEL_SKIP), L"2");
+    ClickAndSee(user, IDC_SKIP_LABELS);
+  });
+  EXPECT_EQ(m_chart.Read(ATTR_GROUP_LABEL_SKIP), 0);
+
+  m_chart.Load(L"time");
+  Run(kGroup, kLayout, [](User& user) { EXPECT_FALSE(user.IsEnabled(IDC_SKIP_LABELS)); });
+}
+
+TEST_F(AxisLayout, AGroupAxisThatCarriesNumbersHasTheNumericPages) {
+  m_chart.Load(L"line");
+  TimeAxisInfo groups = m_chart.Read(ATTR_TIME_AXIS);
+  groups.groupAxisNumeric = TRUE;
+  m_chart.Write(ATTR_TIME_AXIS, groups);
+  m_chart.Write(ATTR_X_ZERO_LINE, true);
+  Run(kGroup, kLayout, [](User& user) {
+    user.Inspect("axes-numeric-groups");
+    EXPECT_EQ(user.Text(IDC_AXIS_ON_RIGHT), L"Axis on Top");
+    for (int id : {IDC_HIDE_MAXIMUM_LABEL, IDC_STAGGER_LABELS, IDC_AXIS_ON_RIGHT}) ClickAndSee(user, id);
+    user.ChooseTab(L"Scales");
+    ClickAndSee(user, IDC_DESCENDING_AXIS);
+  });
+
+  // Asked for as the X axis, it gets the ordinal layout page.
+  Run(kX, kLayout, [](User& user) {
+    EXPECT_TRUE(user.IsShown(IDC_SKIP_LABELS));
+    EXPECT_TRUE(user.IsShown(IDC_SHOW_ZERO_LINE) && user.IsTicked(IDC_SHOW_ZERO_LINE));
+  });
+}
+
+TEST_F(AxisLayout, OnA3DChartTheWallsAndTheLabelsAgree) {
+  m_chart.Load(L"3d-bar");
+  Edit(kY1, kLayout, [](User& user) {
+    ClickAndSee(user, IDC_HIDE_MAXIMUM_LABEL);
+    user.Click(IDC_AXIS_LABELS_SHOWN);
+    EXPECT_FALSE(user.IsTicked(IDC_AXIS_ON_LEFT));
+    ClickAndSee(user, IDC_AXIS_ON_RIGHT);
+    EXPECT_TRUE(user.IsTicked(IDC_AXIS_LABELS_SHOWN));
+    user.ChooseTab(L"Gridlines");
+    ClickAndSee(user, IDC_MAJOR_GRID_SHOWN);
+  });
+  EXPECT_FALSE(m_chart.Read(ATTR_3D_LEFT_AXIS_SHOWN));
+  EXPECT_TRUE(m_chart.Read(ATTR_3D_RIGHT_AXIS_SHOWN));
+
+  Edit(kSeries, kLayout, [](User& user) {
+    EXPECT_EQ(user.Text(IDC_SKIP_LABELS), L"Skip Series Labels");
+    ClickAndSee(user, IDC_SKIP_LABELS);
+    user.ChooseTab(L"Scales");
+    ClickAndSee(user, IDC_REVERSE_AXIS_ORDER);
+  });
+  EXPECT_TRUE(m_chart.Read(ATTR_REVERSE_SERIES));
+}
+
+TEST_F(Gridlines, EveryStyleShowsOnEveryKindOfAxis) {
+  const std::pair<const wchar_t*, Axis> cases[] = {
+      {L"column", kY1},  {L"column", kGroup}, {L"dual-axes", kY2}, {L"scatter", kX},   {L"histogram", kX},
+      {L"time", kGroup}, {L"gauge", kY1},     {L"radar", kY1},     {L"radar", kGroup},
+  };
+  for (const auto& [chart, axis] : cases) {
+    SCOPED_TRACE(test::Narrow(chart) + " " + std::to_string(axis));
+    m_chart.Load(chart);
+    Run(axis, kGridlines, [](User& user) {
+      for (const auto& [check, list] : {std::pair{IDC_MAJOR_GRID_SHOWN, IDC_MAJOR_GRID_STYLE},
+                                        std::pair{IDC_MINOR_GRID_SHOWN, IDC_MINOR_GRID_STYLE}}) {
+        if (!user.IsShown(check)) continue;
+        user.Tick(check, false);
+        EXPECT_FALSE(user.IsEnabled(list));
+        ClickAndSee(user, check);
+        user.Pick(list, L"Spanning Ticks");
+        for (const std::wstring& style : user.Items(list)) {
+          SCOPED_TRACE(test::Narrow(style));
+          PickAndSee(user, list, style);
+        }
+      }
+    });
+  }
+}
+
+TEST_F(Gridlines, AnUnsetStyleOpensSwitchedOffAndTheCustomLineIsKept) {
+  m_chart.Write(ATTR_Y1_SCALE, {});
+  Edit(kY1, kGridlines, [](User& user) {
+    EXPECT_FALSE(user.IsTicked(IDC_MAJOR_GRID_SHOWN));
+    EXPECT_EQ(user.SelectedText(IDC_MAJOR_GRID_STYLE), L"Regular Grids");
+    EXPECT_EQ(user.SelectedText(IDC_MINOR_GRID_STYLE), L"Inner Ticks");
+    user.Click(IDC_CUSTOM_LINE_SHOWN);
+    user.Type(IDC_CUSTOM_LINE_VALUE, L"1e999");
+    TypeAndSee(user, IDC_CUSTOM_LINE_VALUE, L"32.5");
+  });
+  EXPECT_EQ(m_chart.Read(ATTR_Y1_DISPLAY), AXIS_SHOW_LINE | AXIS_SHOW_LABELS);
+  EXPECT_EQ(m_chart.Read(OBJ_Y1_CUSTOM_LINE, TV_ALL, TV_ALL, ATTR_CUSTOM_LINE_VALUE), 32.5);
+}
+
+}  // namespace

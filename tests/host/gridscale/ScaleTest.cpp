@@ -1,0 +1,131 @@
+#include "host/gridscale/GridScaleTest.h"
+
+namespace {
+
+class NumericScale : public GridScaleTest {
+ protected:
+  void FixRange(double minimum, double maximum) { m_chart.Write(ATTR_Y1_RANGE, {RANGE_MANUAL, {}, maximum, minimum}); }
+};
+
+using OrdinalScale = GridScaleTest;
+
+TEST_F(NumericScale, EverySettingShowsAndReachesTheChart) {
+  m_chart.Write(ATTR_Y1_DISPLAY, AXIS_SHOW_LABELS | AXIS_SHOW_MAJOR_GRID | AXIS_SHOW_MINOR_GRID);
+  const double drawnMaximum = m_chart.Read(ATTR_Y1_RANGE).maximum;
+  Edit(kY1, kScales, [&](User& user) {
+    user.Click(IDC_AUTO_MAXIMUM);
+    EXPECT_EQ(std::stod(user.Text(IDC_SCALE_MAXIMUM)), drawnMaximum);
+    TypeAndSee(user, IDC_SCALE_MAXIMUM, L"40");
+    ClickAndSee(user, IDC_OUT_OF_SCALE_HIDE);
+    user.Click(IDC_AUTO_MINIMUM);
+    TypeAndSee(user, IDC_SCALE_MINIMUM, L"10");
+    EXPECT_FALSE(user.IsEnabled(IDC_INCLUDE_ZERO));
+    user.Click(IDC_AUTO_INTERVAL);
+    TypeAndSee(user, IDC_MAJOR_INTERVAL, L"12.5");
+    user.Click(IDC_AUTO_MINOR_STEPS);
+    TypeAndSee(user, IDC_MINOR_STEPS, L"4");
+    ClickAndSee(user, IDC_DESCENDING_AXIS);
+  });
+  EXPECT_EQ(m_chart.Read(ATTR_Y1_RANGE), (ScaleRange{RANGE_MANUAL, {}, 40, 10}));
+  EXPECT_EQ(m_chart.Read(ATTR_Y1_INTERVAL), (MajorIntervalInfo{TRUE, {}, 12.5}));
+  EXPECT_EQ(m_chart.Read(ATTR_Y1_SCALE).minorSteps, 4);
+  EXPECT_FALSE(m_chart.Read(ATTR_Y1_SCALE).automaticInterval);
+}
+
+TEST_F(NumericScale, AnInvalidIntervalBlocksOkAndTheTabsWithItsMessage) {
+  FixRange(0, 60);
+  m_chart.Write(ATTR_Y1_INTERVAL, {TRUE, {}, 10});
+  const std::string before = m_chart.Bytes();
+  Run(kY1, kScales, [](User& user) {
+    user.Type(IDC_MAJOR_INTERVAL, L"1");
+    user.Press(VK_RETURN);
+    EXPECT_EQ(user.Answer(), RangeMessage(L"2", L"30"));
+    EXPECT_EQ(user.Text(IDC_MAJOR_INTERVAL), L"10");
+    EXPECT_EQ(GetFocus(), user.Control(IDC_MAJOR_INTERVAL));
+
+    // The interval falls out of range without being touched.
+    user.Type(IDC_SCALE_MINIMUM, L"54");
+    user.ChooseTab(L"Layout");
+    EXPECT_EQ(user.Answer(), RangeMessage(L"0.2", L"6"));
+    EXPECT_EQ(user.CurrentTab(), L"Scales");
+    user.Press(VK_ESCAPE);
+  });
+  EXPECT_EQ(m_chart.Bytes(), before);
+}
+
+TEST_F(NumericScale, TheBoundsCannotCrossEvenByEnter) {
+  FixRange(0, 60);
+  Edit(kY1, kScales, [](User& user) {
+    user.Type(IDC_SCALE_MINIMUM, L"5");
+    for (const wchar_t* text : {L"3", L"5", L"", L"1e999"}) {
+      user.Type(IDC_SCALE_MAXIMUM, text);
+      user.Press(VK_RETURN);
+      EXPECT_TRUE(user.Answer().starts_with(RangeMessage(L"5", L"")));
+    }
+  });
+  EXPECT_EQ(m_chart.Read(ATTR_Y1_RANGE), (ScaleRange{RANGE_MANUAL, {}, 60, 5}));
+}
+
+TEST_F(NumericScale, StoredStepsOpenWithinTheirRangesAndAreAccepted) {
+  FixRange(0, 100);
+  m_chart.Write(ATTR_Y1_INTERVAL, {TRUE, {}, 1});
+  ScaleInfo scale = m_chart.Read(ATTR_Y1_SCALE);
+  scale.minorSteps = 25;
+  m_chart.Write(ATTR_Y1_SCALE, scale);
+  const test::ScopedLocale german(L"de-DE");
+  Edit(kY1, kScales, [](User& user) { EXPECT_EQ(user.Text(IDC_MAJOR_INTERVAL), L"3,33333333"); });
+  EXPECT_EQ(m_chart.Read(ATTR_Y1_INTERVAL).interval, 3.33333333);
+  EXPECT_EQ(m_chart.Read(ATTR_Y1_SCALE).minorSteps, 20);
+}
+
+TEST_F(NumericScale, ALogarithmicScaleIsAutomaticAndStaysSoWhenLeft) {
+  FixRange(0, 60);
+  Edit(kY1, kScales, [](User& user) {
+    ClickAndSee(user, IDC_LOGARITHMIC_SCALE);
+    for (int id : {IDC_AUTO_MINIMUM, IDC_AUTO_MAXIMUM, IDC_AUTO_INTERVAL, IDC_AUTO_MINOR_STEPS}) {
+      EXPECT_TRUE(user.IsTicked(id) && !user.IsEnabled(id)) << id;
+    }
+  });
+  EXPECT_EQ(m_chart.Read(ATTR_Y1_RANGE).mode, RANGE_AUTOMATIC);
+
+  Edit(kY1, kScales, [](User& user) {
+    ClickAndSee(user, IDC_LOGARITHMIC_SCALE);
+    EXPECT_TRUE(user.IsTicked(IDC_AUTO_MAXIMUM));
+    ClickAndSee(user, IDC_INCLUDE_ZERO);
+    user.Click(IDC_AUTO_MINIMUM);
+    user.Type(IDC_SCALE_MINIMUM, L"-10");
+  });
+  EXPECT_EQ(m_chart.Read(ATTR_Y1_RANGE).mode, RANGE_MANUAL_MINIMUM);
+  EXPECT_EQ(m_chart.Read(ATTR_Y1_RANGE).minimum, -10);
+}
+
+TEST_F(NumericScale, TheRangeShowsOnEveryKindOfAxis) {
+  const std::pair<const wchar_t*, Axis> cases[] = {
+      {L"dual-axes", kY2}, {L"scatter", kX}, {L"histogram", kX},  {L"gauge", kY1},
+      {L"radar", kY1},     {L"3d-bar", kY1}, {L"3d-scatter", kX}, {L"3d-scatter", kZ},
+  };
+  for (const auto& [chart, axis] : cases) {
+    SCOPED_TRACE(test::Narrow(chart) + " " + std::to_string(axis));
+    m_chart.Load(chart);
+    Run(axis, kScales, [](User& user) {
+      user.Click(IDC_AUTO_MAXIMUM);
+      TypeAndSee(user, IDC_SCALE_MAXIMUM, L"600");
+      user.Click(IDC_AUTO_INTERVAL);
+      TypeAndSee(user, IDC_MAJOR_INTERVAL, L"250");
+      if (user.IsEnabled(IDC_DESCENDING_AXIS)) ClickAndSee(user, IDC_DESCENDING_AXIS);
+      ClickAndSee(user, IDC_LOGARITHMIC_SCALE);
+    });
+  }
+}
+
+TEST_F(OrdinalScale, TheGroupsAreReversedAndRunFromEdgeToEdge) {
+  m_chart.Load(L"line");
+  Edit(kGroup, kScales, [](User& user) {
+    ClickAndSee(user, IDC_REVERSE_AXIS_ORDER);
+    ClickAndSee(user, IDC_CROSS_BETWEEN_GROUPS);
+  });
+  EXPECT_TRUE(m_chart.Read(ATTR_REVERSE_GROUPS));
+  EXPECT_TRUE(m_chart.Read(ATTR_USE_ENTIRE_GROUP_AXIS));
+}
+
+}  // namespace
