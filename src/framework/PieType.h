@@ -8,3 +8,9 @@ constexpr ChartMinor PieMinor(bool ring, bool proportional, int groups) {
   if (proportional) return ring ? MINOR_PROPORTIONAL_RINGS : MINOR_PROPORTIONAL_PIES;
   return ring ? MINOR_MULTIPLE_RINGS : MINOR_MULTIPLE_PIES;
 }
+
+/// Whether a pie of this minor type has a hole to show its total in.
+constexpr bool HasHoleForTotal(short minor) {
+  return minor == MINOR_RING || minor == MINOR_MULTIPLE_RINGS || minor == MINOR_PROPORTIONAL_RINGS ||
+         minor == MINOR_RING_WITH_BAR;
+}

@@ -7,16 +7,26 @@
 #include "options/chart/ChartOptAreaGeneralTab.h"
 #include "options/chart/ChartOptBarGeneralTab.h"
 #include "options/chart/ChartOptBubbleGeneralTab.h"
+#include "options/chart/ChartOptDisplayStatusTab.h"
+#include "options/chart/ChartOptDualYTab.h"
+#include "options/chart/ChartOptGridlineTab.h"
+#include "options/chart/ChartOptLabelTab.h"
+#include "options/chart/ChartOptLegendTab.h"
 #include "options/chart/ChartOptLineGeneralTab.h"
+#include "options/chart/ChartOptLookTab.h"
 #include "options/chart/ChartOptRadarGeneralTab.h"
 #include "options/chart/ChartOptScatterGeneralTab.h"
 #include "options/chart/ChartOptSurfaceGeneralTab.h"
+#include "options/chart/ChartOptTitleTab.h"
 #include "options/chart/LayoutTabs.h"
+#include "options/chart/SliceDisplayTabs.h"
+#include "options/chart/SliceLabelTabs.h"
 #include "options/effects/VisualizeGlowingTab.h"
 #include "options/effects/VisualizeMoveSeriesTab.h"
 #include "options/effects/VisualizeSuppressionTab.h"
 #include "options/effects/VisualizeTransparencyTab.h"
 #include "options/series/SeriesOptBarGeneralTab.h"
+#include "options/series/SeriesOptLabelTab.h"
 #include "options/series/SeriesOptLineGeneralTab.h"
 #include "resources/options/OptionsIds.h"
 
@@ -79,6 +89,20 @@ constexpr PageFactory kFactories[] = {
     {SurfaceLayout, OnChart<CChartOptSurfaceLayoutTab>},
 
     // Data labels, legend, titles, gridlines and axes
+    {Labels, OnChart<CChartOptLabelTab>},
+    {PieLabels, OnChart<CChartOptPieLabelTab>},
+    {FunnelLabels, OnChart<CChartOptFunnelLabelTab>},
+    {SeriesLabels, OnSelection<CSeriesOptLabelTab>},
+    {SeriesPieLabels, OnSelection<CChartOptPieLabelTab>},
+    {SeriesFunnelLabels, OnSelection<CChartOptFunnelLabelTab>},
+    {Look, OnChart<CChartOptLookTab>},
+    {Legend, OnChart<CChartOptLegendTab>},
+    {Titles, OnChart<CChartOptTitleTab>},
+    {Gridlines, OnChart<CChartOptGridlineTab>},
+    {DisplayStatus, OnChart<CChartOptDisplayStatusTab>},
+    {PieDisplayStatus, OnChart<CChartOptPieDisplayStatusTab>},
+    {FunnelDisplayStatus, OnChart<CChartOptFunnelDisplayStatusTab>},
+    {DualY, OnChart<CChartOptDualYTab>},
 
     // Number formats
     {Numbers, ChartNumbers},

@@ -44,9 +44,3 @@ CString CEffectTarget::PicturePath() const {
   if (IsOneOf(effect.GetType(), SFX_PICTURE, SFX_EMBEDDED_PICTURE)) effect.GetFileName(&path);
   return path;
 }
-
-void DrawEffect(CDrawEnv& env, CDC* dc, DeviceKind device, const CRect& rect, const CSfx& effect) {
-  env.SetDestRect(rect);
-  const DrawScope drawing(env, dc, device);
-  env.DrawRectWithFill(&effect, rect);
-}

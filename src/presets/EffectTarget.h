@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/DrawEffect.h"
 #include "engine/Drawenv.h"
 #include "framework/PresetTargetKind.h"
 #include "mfc/Geometry.h"
@@ -27,6 +28,3 @@ class CEffectTarget {
   CSelList* m_selection;
   const Row* m_row = nullptr;
 };
-
-/// Has the engine fill a rectangle with an effect.
-void DrawEffect(CDrawEnv& env, CDC* dc, DeviceKind device, const CRect& rect, const CSfx& effect);

@@ -1,7 +1,8 @@
 // The title dialog. The "Titles" page of the options dialog has the same rows.
 #pragma once
 
-#define IDD_TITLES 14155
+#define IDD_TITLES_PAGE 14009
+#define IDD_TITLES      14155
 
 #define IDC_TITLE_LABEL       5448
 #define IDC_TITLE_TEXT        5466

@@ -1,0 +1,69 @@
+// The "Legend" and "Color Mode" pages of the options dialog.
+#pragma once
+
+#include "resources/common/OptionGroupIds.h"
+
+#define IDD_LEGEND       14108
+#define IDD_3D_LOOK      14129
+#define HID_SURFACE_LOOK 14500
+
+#define IDC_SHOW_LEGEND            5350
+#define IDC_LEGEND_PLACEMENT_LABEL 5657
+#define IDC_LEGEND_LAYOUT_LABEL    5628
+#define IDC_LEGEND_FRAME_LABEL     5623
+#define IDC_LEGEND_VALUES          5762
+#define IDC_LEGEND_PERCENTS        5763
+
+#define IDC_COLOR_MODE_LABEL    5608
+#define IDC_COLOR_MODE          5451
+#define IDC_INVERT_NEGATIVE     5364
+#define IDC_3D_SHADING          5313
+#define IDC_HEIGHT_COLORS_LABEL 5610
+#define IDC_HEIGHT_START_COLOR  5127
+#define IDC_HEIGHT_END_COLOR    5129
+#define IDC_HEIGHT_GRADIENT     5190
+#define IDC_ROUNDING_LABEL      5650
+#define IDC_ROUNDING_SLIDER     5655
+#define IDC_ROUNDING_EDIT       5652
+#define IDC_ROUNDING_SPIN       5654
+#define IDC_LINK_WALLS          5696
+
+// The page for the legend alone.
+#define IDC_LEGEND_LAYOUT_GROUP 5609
+#define IDC_MARKERS_LEFT        5611
+#define IDC_MARKERS_RIGHT       5613
+#define IDC_TEXT_ON_MARKERS     5615
+#define IDC_MARKERS_ABOVE       5616
+#define IDC_MARKERS_BELOW       5618
+#define IDC_LEGEND_SIDE_LABEL   5626
+
+// Only a translated template may have these.
+#define IDC_USE_SERIES_LABELS        5651
+#define IDC_USE_LEGEND_BOX           5653
+#define IDC_SERIES_LABEL_PLACE       5622
+#define IDC_SERIES_LABEL_PLACE_LABEL 5625
+
+#define IDS_COLOR_BY_SERIES  2126
+#define IDS_COLOR_BY_GROUPS  2127
+#define IDS_COLOR_BY_HEIGHT  2128
+#define IDS_COLOR_BY_AREA    2132
+#define IDS_COLOR_BY_SEGMENT 2133
+#define IDS_COLOR_BY_LINE    2155
+
+#define IDS_TIP_SHOW_LEGEND        16436
+#define IDS_TIP_COLOR_MODE         16457
+#define IDS_TIP_LEGEND_FRAME       16673
+#define IDS_TIP_LEGEND_PLACEMENT   16674
+#define IDS_TIP_MARKERS_ABOVE      16675
+#define IDS_TIP_MARKERS_BELOW      16676
+#define IDS_TIP_TEXT_ON_MARKERS    16677
+#define IDS_TIP_MARKERS_LEFT       16678
+#define IDS_TIP_MARKERS_RIGHT      16679
+#define IDS_TIP_ROUNDING           16688
+#define IDS_TIP_LEGEND_LAYOUT      16689
+#define IDS_TIP_USE_SERIES_LABELS  16690
+#define IDS_TIP_SERIES_LABEL_PLACE 16691
+#define IDS_TIP_USE_LEGEND_BOX     16692
+#define IDS_TIP_HEIGHT_START_COLOR 16693
+#define IDS_TIP_HEIGHT_END_COLOR   16694
+#define IDS_TIP_LINK_WALLS         16715
