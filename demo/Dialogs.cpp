@@ -88,6 +88,10 @@ const std::initializer_list<Dialog> kDialogs = {
     {L"line-pattern", L"Line Pattern...", L"line", OBJ_SERIES_LINE, OnSelection<PromptLinePatternDialog>},
 
     // 3D presets
+    {L"view-angle", L"3D Viewing Angle...", L"3d-bar", OBJ_NONE,
+     [](Host& h) { return Prompt3DViewAnglePresetDialog(h.window, nullptr, &h.graph, &h.applied, nullptr); }},
+    {L"lighting", L"3D Lighting...", L"3d-bar", OBJ_NONE,
+     [](Host& h) { return PromptLightingPresetDialog(h.window, nullptr, &h.graph, &h.applied, nullptr); }},
 };
 
 }  // namespace

@@ -143,6 +143,14 @@ TOLVA_API int PromptGridScaleDialog(HWND parent, HWND view, TvGraph** graphVar, 
                                     int initialAxis, int initialPage, int* applied, const char* caption,
                                     BOOL singleAxis);
 
+/* Chooses, edits and stores the view of a 3D chart, in "3D View Angles" under the data folder. A view that no preset
+ * has is stored as "Current" when the dialog opens. */
+TOLVA_API int Prompt3DViewAnglePresetDialog(HWND parent, HWND view, TvGraph** graphVar, int* applied,
+                                            const char* caption);
+
+/* Edits the lighting of a 3D chart. Its presets are only names: no lighting is read from a file or stored in one. */
+TOLVA_API int PromptLightingPresetDialog(HWND parent, HWND view, TvGraph** graphVar, int* applied, const char* caption);
+
 #ifdef __cplusplus
 }
 #endif

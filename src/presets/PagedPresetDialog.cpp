@@ -1,0 +1,106 @@
+#include "presets/PagedPresetDialog.h"
+
+namespace {
+
+constexpr COLORREF kTabImageMask = RGB(0, 0, 0);
+
+}  // namespace
+
+CPagedPresetDialog::CPagedPresetDialog(const Traits& traits, CWnd* parent, CWnd* view, CGraph* graph,
+                                       const char* caption)
+    : CStoredPresetDialog(traits.templateId, traits.storage, parent, view, graph, TRUE),
+      m_caption(caption),
+      m_depthDrag(traits.depthDrag) {
+  m_tabImages.Create(traits.tabImages.bitmap, traits.tabImages.width, traits.tabImages.grow, kTabImageMask);
+}
+
+const MessageMap& CPagedPresetDialog::GetMessageMap() const {
+  static const MessageMap map{CStoredPresetDialog::GetMessageMap(),
+                              {
+                                  on::Notify(TCN_SELCHANGE, IDC_EDITING_TABS, &CPagedPresetDialog::OnTabChange),
+                                  on::LButtonDown(&CPagedPresetDialog::OnButtonDown),
+                                  on::RButtonDown(&CPagedPresetDialog::OnButtonDown),
+                                  on::Message(WM_LBUTTONDBLCLK, &CPagedPresetDialog::OnDoubleClick),
+                                  on::Message(WM_RBUTTONDBLCLK, &CPagedPresetDialog::OnDoubleClick),
+                                  on::MouseMove(&CPagedPresetDialog::OnMouseMove),
+                                  on::LButtonUp(&CPagedPresetDialog::OnButtonUp),
+                                  on::RButtonUp(&CPagedPresetDialog::OnButtonUp),
+                                  on::Destroy(&CPagedPresetDialog::OnDestroy),
+                              }};
+  return map;
+}
+
+void CPagedPresetDialog::DoDataExchange(CDataExchange* exchange) {
+  CStoredPresetDialog::DoDataExchange(exchange);
+  DDX_Control(exchange, IDC_EDITING_TABS, m_tabs);
+}
+
+BOOL CPagedPresetDialog::OnInitDialog() {
+  CStoredPresetDialog::OnInitDialog();
+  SetCaption(m_caption);
+  m_tabs.SetImageList(m_tabImages);
+  InsertTabs(m_tabs);
+  ExposeTabArea(m_tabs);
+  SelectInitialPreset();
+  return TRUE;
+}
+
+void CPagedPresetDialog::OnDestroy() {
+  Default();
+  m_page.Clear();
+}
+
+int CPagedPresetDialog::GetHelpID() const { return m_page ? m_page->GetHelpID() : CStoredPresetDialog::GetHelpID(); }
+
+// Pages
+
+void CPagedPresetDialog::ShowAdvancedControls() {
+  Show(IDC_EDITING_TABS, IsAdvanced());
+  Hide(IDC_ADVANCED_WIDTH);
+  CStoredPresetDialog::ShowAdvancedControls();
+}
+
+void CPagedPresetDialog::UpdateControls() {
+  CStoredPresetDialog::UpdateControls();
+  RebuildPage();
+}
+
+void CPagedPresetDialog::OnTabChange(NMHDR*, LRESULT* result) {
+  RebuildPage();
+  *result = 0;
+}
+
+void CPagedPresetDialog::RebuildPage() {
+  if (!CurrentPreset()) return;
+  if (m_tabs.GetCurSel() < 0) m_tabs.SetCurSel(0);
+  m_page.Replace([this] { return CreatePage(m_tabs.GetCurSel()); });
+  if (!IsAdvanced()) m_page->ShowWindow(SW_HIDE);
+  OnPageChanged();
+}
+
+// Dragging
+
+void CPagedPresetDialog::OnButtonDown(UINT, CPoint point) {
+  if (!m_page || !PreviewRect().PtInRect(point) || !CanDrag()) return;
+  m_lastMouse = point;
+  SetCapture();
+}
+
+// A drag that starts soon after a click starts with this message.
+LRESULT CPagedPresetDialog::OnDoubleClick(WPARAM flags, LPARAM point) {
+  OnButtonDown(static_cast<UINT>(flags), CPoint(point));
+  return 0;
+}
+
+void CPagedPresetDialog::OnMouseMove(UINT flags, CPoint point) {
+  if (!HasCapture()) return;
+  const CSize moved = std::exchange(m_lastMouse, point) - point;
+  const int depth = m_depthDrag == DepthDrag::Horizontal ? moved.cx : moved.cy;
+  const DragDelta delta = flags & MK_LBUTTON ? DragDelta{.x = moved.cx, .y = moved.cy} : DragDelta{.z = depth};
+  // The keyboard still works during a drag, and may have turned the page.
+  if (delta != DragDelta{} && CanDrag()) OnPreviewDrag(delta);
+}
+
+void CPagedPresetDialog::OnButtonUp(UINT, CPoint) {
+  if (HasCapture()) ReleaseCapture();
+}

@@ -1,0 +1,57 @@
+// The lighting browser and its pages.
+#pragma once
+
+#include "resources/presets/PagedPresetIds.h"
+
+#define IDD_LIGHTING      14091
+#define IDB_LIGHTING_TABS 1027
+
+#define IDD_LIGHTING_GENERAL  14093
+#define IDC_AMBIENT_LABEL     5802
+#define IDC_AMBIENT_SLIDER    5512
+#define IDC_AMBIENT_EDIT      5515
+#define IDC_AMBIENT_SPIN      5519
+#define IDC_RADIOSITY_LABEL   5803
+#define IDC_RADIOSITY_SLIDER  5523
+#define IDC_RADIOSITY_EDIT    5525
+#define IDC_RADIOSITY_SPIN    5527
+#define IDC_SHININESS_LABEL   5804
+#define IDC_SHININESS_SLIDER  5529
+#define IDC_SHININESS_EDIT    5531
+#define IDC_SHININESS_SPIN    5533
+#define IDC_LIGHT_GLOW_LABEL  5805
+#define IDC_LIGHT_GLOW_SLIDER 5535
+#define IDC_LIGHT_GLOW_EDIT   5537
+#define IDC_LIGHT_GLOW_SPIN   5539
+
+#define IDD_LIGHT             14010
+#define IDC_LIGHT_ON          5484
+#define IDC_LIGHT_COLOR_LABEL 5513
+#define IDC_LIGHT_COLOR       5192
+#define IDC_LIGHT_X_LABEL     5502
+#define IDC_LIGHT_X_SLIDER    5489
+#define IDC_LIGHT_X_EDIT      5488
+#define IDC_LIGHT_X_SPIN      5486
+#define IDC_LIGHT_Y_LABEL     5505
+#define IDC_LIGHT_Y_SLIDER    5490
+#define IDC_LIGHT_Y_EDIT      5491
+#define IDC_LIGHT_Y_SPIN      5492
+#define IDC_LIGHT_Z_LABEL     5509
+#define IDC_LIGHT_Z_SLIDER    5494
+#define IDC_LIGHT_Z_EDIT      5496
+#define IDC_LIGHT_Z_SPIN      5499
+
+#define IDS_LIGHTING_NAME_CAPTION 2174
+#define IDS_LIGHTING_NAME_LABEL   2175
+
+#define IDS_TIP_LIGHTING_GRID    16585
+#define IDS_TIP_LIGHTING_PREVIEW 16587
+#define IDS_TIP_AMBIENT          16629
+#define IDS_TIP_RADIOSITY        16630
+#define IDS_TIP_SHININESS        16631
+#define IDS_TIP_LIGHT_GLOW       16632
+#define IDS_TIP_LIGHT_X          16633
+#define IDS_TIP_LIGHT_Y          16634
+#define IDS_TIP_LIGHT_Z          16635
+#define IDS_TIP_LIGHT_ON         16636
+#define IDS_TIP_LIGHT_COLOR      16637

@@ -1,0 +1,70 @@
+// The browser of 3D viewing angles and its pages.
+#pragma once
+
+#include "resources/presets/PagedPresetIds.h"
+
+#define IDD_VIEW_ANGLES 14095
+#define IDB_VIEW_TABS   1028
+#define IDC_VIEW_ARROWS 5483  // hidden: where a page draws its picture
+
+#define IDD_VIEW_ROTATE     14096
+#define IDB_VIEW_ROTATE     1029
+#define IDB_VIEW_ROTATE_LIT 1030
+#define IDC_VIEW_ROTATE_X   5485
+#define IDC_VIEW_ROTATE_Y   5134
+#define IDC_VIEW_ROTATE_Z   5487
+
+#define IDD_VIEW_PAN     14097
+#define IDB_VIEW_PAN     1033
+#define IDB_VIEW_PAN_LIT 1034
+#define IDC_VIEW_PAN_X   5503
+#define IDC_VIEW_PAN_Y   5506
+#define IDC_VIEW_ZOOM    5510
+
+#define IDD_VIEW_WALLS       14098
+#define IDB_VIEW_WALLS       1035
+#define IDB_VIEW_WALLS_LIT   1036
+#define IDC_WALL_LENGTH_X    5528
+#define IDC_WALL_LENGTH_Y    5511
+#define IDC_WALL_LENGTH_Z    5514
+#define IDC_LINK_LENGTHS     5507
+#define IDC_WALL_THICKNESS_X 5522
+#define IDC_WALL_THICKNESS_Y 5524
+#define IDC_WALL_THICKNESS_Z 5526
+#define IDC_LINK_THICKNESSES 5518
+
+#define IDD_VIEW_MOVE        14099
+#define IDB_VIEW_MOVE        1031
+#define IDB_VIEW_MOVE_LIT    1032
+#define IDC_VIEW_MOVE_X      5493
+#define IDC_VIEW_MOVE_Y      5495
+#define IDC_VIEW_MOVE_Z      5498
+#define IDC_VIEW_PERSPECTIVE 5500
+
+#define IDS_VIEW_TAB_ROTATE   2182
+#define IDS_VIEW_TAB_PAN      2183
+#define IDS_VIEW_TAB_WALLS    2184
+#define IDS_VIEW_TAB_MOVE     2185
+#define IDS_VIEW_NAME_CAPTION 2245
+#define IDS_VIEW_NAME_LABEL   2246
+
+#define IDS_TIP_VIEW_TABS        16608
+#define IDS_TIP_VIEW_ROTATE_X    16609
+#define IDS_TIP_VIEW_ROTATE_Y    16610
+#define IDS_TIP_VIEW_ROTATE_Z    16611
+#define IDS_TIP_VIEW_MOVE_X      16612
+#define IDS_TIP_VIEW_MOVE_Y      16613
+#define IDS_TIP_VIEW_MOVE_Z      16614
+#define IDS_TIP_VIEW_PERSPECTIVE 16615
+#define IDS_TIP_VIEW_PAN_X       16616
+#define IDS_TIP_VIEW_PAN_Y       16617
+#define IDS_TIP_VIEW_ZOOM        16618
+#define IDS_TIP_WALL_LENGTH_X    16619
+#define IDS_TIP_WALL_LENGTH_Y    16620
+#define IDS_TIP_WALL_LENGTH_Z    16621
+#define IDS_TIP_LINK_LENGTHS     16622
+#define IDS_TIP_WALL_THICKNESS_X 16623
+#define IDS_TIP_WALL_THICKNESS_Y 16624
+#define IDS_TIP_WALL_THICKNESS_Z 16625
+#define IDS_TIP_LINK_THICKNESSES 16626
+#define IDS_TIP_VIEW_PREVIEW     16627
