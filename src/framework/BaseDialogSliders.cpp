@@ -45,8 +45,11 @@ void CBaseDialog::ShowSliderValue(int sliderId, int value) {
 
 void CBaseDialog::ShowValue(TripleControls& triple, int value) {
   const ScopedValue showing(m_showingValue, true);
+  // Only the edit can show a value outside the range. The spin button then goes on from the nearer end.
+  const int position = std::max(triple.ids.minimum, std::min(value, triple.ids.maximum));
+  if (position != value) triple.spin.SetPos(position);
   triple.edit.SetValue(value);
-  triple.slider.SetPos(value);
+  triple.slider.SetPos(position);
 }
 
 void CBaseDialog::OnHScroll(UINT code, UINT, CWnd* sender) {

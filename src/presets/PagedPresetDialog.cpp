@@ -73,7 +73,7 @@ void CPagedPresetDialog::OnTabChange(NMHDR*, LRESULT* result) {
 void CPagedPresetDialog::RebuildPage() {
   if (!CurrentPreset()) return;
   if (m_tabs.GetCurSel() < 0) m_tabs.SetCurSel(0);
-  m_page.Replace([this] { return CreatePage(m_tabs.GetCurSel()); });
+  m_page.Replace(GetPagePlace(), [this] { return CreatePage(m_tabs.GetCurSel()); });
   if (!IsAdvanced()) m_page->ShowWindow(SW_HIDE);
   OnPageChanged();
 }
@@ -93,7 +93,7 @@ LRESULT CPagedPresetDialog::OnDoubleClick(WPARAM flags, LPARAM point) {
 }
 
 void CPagedPresetDialog::OnMouseMove(UINT flags, CPoint point) {
-  if (!HasCapture()) return;
+  if (!HasCapture() || !(flags & (MK_LBUTTON | MK_RBUTTON))) return;
   const CSize moved = std::exchange(m_lastMouse, point) - point;
   const int depth = m_depthDrag == DepthDrag::Horizontal ? moved.cx : moved.cy;
   const DragDelta delta = flags & MK_LBUTTON ? DragDelta{.x = moved.cx, .y = moved.cy} : DragDelta{.z = depth};

@@ -35,8 +35,9 @@ class CPagedPresetDialog : public CStoredPresetDialog {
   CPagedPresetDialog(const Traits& traits, CWnd* parent, CWnd* view, CGraph* graph, const char* caption);
 
   virtual void InsertTabs(CTabCtrl& tabs) = 0;
-  /// The page of a tab, in its place.
   virtual std::unique_ptr<CBasePageTab> CreatePage(int tab) = 0;
+  /// Where the pages go, in client coordinates.
+  virtual CRect GetPagePlace() const = 0;
   virtual void OnPageChanged() {}
   virtual bool CanDrag() const { return true; }
   /// There is a page, and the mouse has moved.

@@ -23,13 +23,21 @@ struct GeneralSlider {
 
 constexpr GeneralSlider kGeneralSliders[] = {
     {{IDC_AMBIENT_SLIDER, IDC_AMBIENT_EDIT, IDC_AMBIENT_SPIN, 0, kPercent},
-     kPercent, &LightingSettings::GetAmbient, &LightingSettings::SetAmbient},
+     kPercent,
+     &LightingSettings::GetAmbient,
+     &LightingSettings::SetAmbient},
     {{IDC_RADIOSITY_SLIDER, IDC_RADIOSITY_EDIT, IDC_RADIOSITY_SPIN, 0, kPercent},
-     kPercent, &LightingSettings::GetRadiosity, &LightingSettings::SetRadiosity},
+     kPercent,
+     &LightingSettings::GetRadiosity,
+     &LightingSettings::SetRadiosity},
     {{IDC_SHININESS_SLIDER, IDC_SHININESS_EDIT, IDC_SHININESS_SPIN, 0, kMaxShininess},
-     1, &LightingSettings::GetShininess, &LightingSettings::SetShininess},
+     1,
+     &LightingSettings::GetShininess,
+     &LightingSettings::SetShininess},
     {{IDC_LIGHT_GLOW_SLIDER, IDC_LIGHT_GLOW_EDIT, IDC_LIGHT_GLOW_SPIN, 0, kPercent},
-     kPercent, &LightingSettings::GetGlow, &LightingSettings::SetGlow},
+     kPercent,
+     &LightingSettings::GetGlow,
+     &LightingSettings::SetGlow},
 };
 
 struct PositionSlider {
@@ -39,23 +47,31 @@ struct PositionSlider {
 };
 
 constexpr PositionSlider kPositionSliders[] = {
-    {{IDC_LIGHT_X_SLIDER, IDC_LIGHT_X_EDIT, IDC_LIGHT_X_SPIN, -kMaxPosition, kMaxPosition}, IDC_LIGHT_X_LABEL, &LightRecord::x},
-    {{IDC_LIGHT_Y_SLIDER, IDC_LIGHT_Y_EDIT, IDC_LIGHT_Y_SPIN, -kMaxPosition, kMaxPosition}, IDC_LIGHT_Y_LABEL, &LightRecord::y},
-    {{IDC_LIGHT_Z_SLIDER, IDC_LIGHT_Z_EDIT, IDC_LIGHT_Z_SPIN, -kMaxPosition, kMaxPosition}, IDC_LIGHT_Z_LABEL, &LightRecord::z},
+    {{IDC_LIGHT_X_SLIDER, IDC_LIGHT_X_EDIT, IDC_LIGHT_X_SPIN, -kMaxPosition, kMaxPosition},
+     IDC_LIGHT_X_LABEL,
+     &LightRecord::x},
+    {{IDC_LIGHT_Y_SLIDER, IDC_LIGHT_Y_EDIT, IDC_LIGHT_Y_SPIN, -kMaxPosition, kMaxPosition},
+     IDC_LIGHT_Y_LABEL,
+     &LightRecord::y},
+    {{IDC_LIGHT_Z_SLIDER, IDC_LIGHT_Z_EDIT, IDC_LIGHT_Z_SPIN, -kMaxPosition, kMaxPosition},
+     IDC_LIGHT_Z_LABEL,
+     &LightRecord::z},
 };
 
 constexpr ToolTip kGeneralTips[] = {
-    {IDC_AMBIENT_SLIDER, IDS_TIP_AMBIENT}, {IDC_AMBIENT_EDIT, IDS_TIP_AMBIENT}, {IDC_AMBIENT_SPIN, IDS_TIP_AMBIENT},
-    {IDC_RADIOSITY_SLIDER, IDS_TIP_RADIOSITY}, {IDC_RADIOSITY_EDIT, IDS_TIP_RADIOSITY}, {IDC_RADIOSITY_SPIN, IDS_TIP_RADIOSITY},
-    {IDC_SHININESS_SLIDER, IDS_TIP_SHININESS}, {IDC_SHININESS_EDIT, IDS_TIP_SHININESS}, {IDC_SHININESS_SPIN, IDS_TIP_SHININESS},
-    {IDC_LIGHT_GLOW_SLIDER, IDS_TIP_LIGHT_GLOW}, {IDC_LIGHT_GLOW_EDIT, IDS_TIP_LIGHT_GLOW}, {IDC_LIGHT_GLOW_SPIN, IDS_TIP_LIGHT_GLOW},
+    {IDC_AMBIENT_SLIDER, IDS_TIP_AMBIENT},     {IDC_AMBIENT_EDIT, IDS_TIP_AMBIENT},
+    {IDC_AMBIENT_SPIN, IDS_TIP_AMBIENT},       {IDC_RADIOSITY_SLIDER, IDS_TIP_RADIOSITY},
+    {IDC_RADIOSITY_EDIT, IDS_TIP_RADIOSITY},   {IDC_RADIOSITY_SPIN, IDS_TIP_RADIOSITY},
+    {IDC_SHININESS_SLIDER, IDS_TIP_SHININESS}, {IDC_SHININESS_EDIT, IDS_TIP_SHININESS},
+    {IDC_SHININESS_SPIN, IDS_TIP_SHININESS},   {IDC_LIGHT_GLOW_SLIDER, IDS_TIP_LIGHT_GLOW},
+    {IDC_LIGHT_GLOW_EDIT, IDS_TIP_LIGHT_GLOW}, {IDC_LIGHT_GLOW_SPIN, IDS_TIP_LIGHT_GLOW},
 };
 
 constexpr ToolTip kLightTips[] = {
-    {IDC_LIGHT_X_SLIDER, IDS_TIP_LIGHT_X}, {IDC_LIGHT_X_EDIT, IDS_TIP_LIGHT_X}, {IDC_LIGHT_X_SPIN, IDS_TIP_LIGHT_X},
-    {IDC_LIGHT_Y_SLIDER, IDS_TIP_LIGHT_Y}, {IDC_LIGHT_Y_EDIT, IDS_TIP_LIGHT_Y}, {IDC_LIGHT_Y_SPIN, IDS_TIP_LIGHT_Y},
-    {IDC_LIGHT_Z_SLIDER, IDS_TIP_LIGHT_Z}, {IDC_LIGHT_Z_EDIT, IDS_TIP_LIGHT_Z}, {IDC_LIGHT_Z_SPIN, IDS_TIP_LIGHT_Z},
-    {IDC_LIGHT_ON, IDS_TIP_LIGHT_ON}, {IDC_LIGHT_COLOR, IDS_TIP_LIGHT_COLOR},
+    {IDC_LIGHT_X_SLIDER, IDS_TIP_LIGHT_X}, {IDC_LIGHT_X_EDIT, IDS_TIP_LIGHT_X},    {IDC_LIGHT_X_SPIN, IDS_TIP_LIGHT_X},
+    {IDC_LIGHT_Y_SLIDER, IDS_TIP_LIGHT_Y}, {IDC_LIGHT_Y_EDIT, IDS_TIP_LIGHT_Y},    {IDC_LIGHT_Y_SPIN, IDS_TIP_LIGHT_Y},
+    {IDC_LIGHT_Z_SLIDER, IDS_TIP_LIGHT_Z}, {IDC_LIGHT_Z_EDIT, IDS_TIP_LIGHT_Z},    {IDC_LIGHT_Z_SPIN, IDS_TIP_LIGHT_Z},
+    {IDC_LIGHT_ON, IDS_TIP_LIGHT_ON},      {IDC_LIGHT_COLOR, IDS_TIP_LIGHT_COLOR},
 };
 
 /// The table must have the slider.
@@ -160,11 +176,13 @@ LRESULT CLightPresetLightTab::OnColorChange(WPARAM, LPARAM) {
 }
 
 int CLightPresetLightTab::GetSliderValue(int sliderId) {
-  return ToSliderValue(m_settings->GetLightValue(m_light, RowOf(kPositionSliders, sliderId).coordinate) * kStepsPerUnit);
+  return ToSliderValue(m_settings->GetLightValue(m_light, RowOf(kPositionSliders, sliderId).coordinate) *
+                       kStepsPerUnit);
 }
 
 void CLightPresetLightTab::OnSliderChanged(int sliderId, int value) {
-  m_settings->SetLightValue(m_light, RowOf(kPositionSliders, sliderId).coordinate, static_cast<double>(value) / kStepsPerUnit);
+  m_settings->SetLightValue(m_light, RowOf(kPositionSliders, sliderId).coordinate,
+                            static_cast<double>(value) / kStepsPerUnit);
   m_browser->LightingEdited();
 }
 

@@ -26,4 +26,6 @@ static_assert(sizeof(LightingBlock) == 128);
 constexpr double ByteToShare(BYTE channel) { return channel / double{MAXBYTE}; }
 
 /// Rounds down. What lies outside the range, or is no number, gives one of its ends.
-constexpr BYTE ShareToByte(double share) { return share >= 1 ? MAXBYTE : share > 0 ? static_cast<BYTE>(share * MAXBYTE) : 0; }
+constexpr BYTE ShareToByte(double share) {
+  return share >= 1 ? MAXBYTE : share > 0 ? static_cast<BYTE>(share * MAXBYTE) : 0;
+}

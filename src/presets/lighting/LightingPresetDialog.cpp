@@ -79,15 +79,13 @@ void CLightingPresetDialog::InsertTabs(CTabCtrl& tabs) {
 }
 
 std::unique_ptr<CBasePageTab> CLightingPresetDialog::CreatePage(int tab) {
-  std::unique_ptr<CBasePageTab> page;
-  if (const int light = LightOfTab(tab); light != LightingSettings::kNoLight) {
-    page = std::make_unique<CLightPresetLightTab>(this, &m_settings, light);
-  } else {
-    page = std::make_unique<CLightPresetGeneralTab>(this, &m_settings);
-  }
-  page->MoveWindow(CRect(GetDlgItemRect(IDC_PAGE_FRAME).TopLeft(), page->GetWindowRect().Size()));
-  return page;
+  const int light = LightOfTab(tab);
+  if (light == LightingSettings::kNoLight) return std::make_unique<CLightPresetGeneralTab>(this, &m_settings);
+  return std::make_unique<CLightPresetLightTab>(this, &m_settings, light);
 }
+
+// The frame is as large as the pages.
+CRect CLightingPresetDialog::GetPagePlace() const { return GetDlgItemRect(IDC_PAGE_FRAME); }
 
 // The preview marks the light of the page. A scan turns pages too, and goes on.
 void CLightingPresetDialog::OnPageChanged() {

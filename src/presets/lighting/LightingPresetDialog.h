@@ -26,6 +26,7 @@ class CLightingPresetDialog final : public CPagedPresetDialog {
 
   void InsertTabs(CTabCtrl& tabs) override;
   std::unique_ptr<CBasePageTab> CreatePage(int tab) override;
+  CRect GetPagePlace() const override;
   void OnPageChanged() override;
   bool CanDrag() const override { return GetMovableLight() != LightingSettings::kNoLight; }
   void OnPreviewDrag(DragDelta delta) override;

@@ -106,8 +106,9 @@ void DrawLightMark(CDC& dc, const CRect& rect, const LightingBlock& lighting, in
   const double size = kMarkRadius + kMarkGrowth * Limited(lighting.z[index] / kFarthestPosition);
   const int radius = MulDiv(std::lround(size), dpi, USER_DEFAULT_SCREEN_DPI);
   const int reach = std::min(rect.Width(), rect.Height()) / 2 - radius;
-  const CPoint centre = rect.CenterPoint() + CSize(std::lround(reach * Limited(lighting.x[index] / kFarthestPosition)),
-                                                   -std::lround(reach * Limited(lighting.y[index] / kFarthestPosition)));
+  const CPoint centre =
+      rect.CenterPoint() + CSize(std::lround(reach * Limited(lighting.x[index] / kFarthestPosition)),
+                                 -std::lround(reach * Limited(lighting.y[index] / kFarthestPosition)));
 
   const CPen outline(PS_SOLID, 1, kMarkOutline);
   const CBrush fill(lighting.color[index]);

@@ -65,7 +65,9 @@ void C3DViewAnglePresetDialog::TakeChartValues(CStoredPreset& preset) const {
   static_cast<Preset&>(preset).SetView(m_hostView);
 }
 
-void C3DViewAnglePresetDialog::OnPresetSelected() { m_sample.SetAttrSI(ATTR_3D_VIEW, CurrentPreset<Preset>()->GetView()); }
+void C3DViewAnglePresetDialog::OnPresetSelected() {
+  m_sample.SetAttrSI(ATTR_3D_VIEW, CurrentPreset<Preset>()->GetView());
+}
 
 void C3DViewAnglePresetDialog::ApplyPreset() {
   const Preset& preset = *CurrentPreset<Preset>();
@@ -88,12 +90,14 @@ void C3DViewAnglePresetDialog::InsertTabs(CTabCtrl& tabs) {
 }
 
 std::unique_ptr<CBasePageTab> C3DViewAnglePresetDialog::CreatePage(int tab) {
-  std::unique_ptr<CBasePageTab> page = kTabs[tab].makePage(this, &m_sample);
+  return kTabs[tab].makePage(this, &m_sample);
+}
+
+CRect C3DViewAnglePresetDialog::GetPagePlace() const {
   CRect place;
   Tabs().GetPageRect(place);
   ScreenToClient(place);
-  page->MoveWindow(place);
-  return page;
+  return place;
 }
 
 void C3DViewAnglePresetDialog::OnPreviewDrag(DragDelta delta) {

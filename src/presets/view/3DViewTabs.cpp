@@ -17,9 +17,8 @@ constexpr int kPerspective = 1;
 // Rotate
 
 constexpr ViewStep kRotationSteps[] = {
-    {TV_VIEW_ROTATE_UP, kAngle},      {TV_VIEW_ROTATE_DOWN, kAngle},
-    {TV_VIEW_ROTATE_LEFT, kAngle},    {TV_VIEW_ROTATE_RIGHT, kAngle},
-    {TV_VIEW_ROLL_CLOCKWISE, kAngle}, {TV_VIEW_ROLL_ANTICLOCKWISE, kAngle},
+    {TV_VIEW_ROTATE_UP, kAngle},    {TV_VIEW_ROTATE_DOWN, kAngle},    {TV_VIEW_ROTATE_LEFT, kAngle},
+    {TV_VIEW_ROTATE_RIGHT, kAngle}, {TV_VIEW_ROLL_CLOCKWISE, kAngle}, {TV_VIEW_ROLL_ANTICLOCKWISE, kAngle},
 };
 
 constexpr ViewSpin kRotationSpins[] = {
@@ -82,10 +81,14 @@ constexpr ViewPageTraits kPanPage{
 // Move
 
 constexpr ViewStep kMoveSteps[] = {
-    {TV_VIEW_MOVE_RIGHT, kDistance},          {TV_VIEW_MOVE_LEFT, kDistance},
-    {TV_VIEW_MOVE_UP, kDistance},             {TV_VIEW_MOVE_DOWN, kDistance},
-    {TV_VIEW_MOVE_FARTHER, kDistance},        {TV_VIEW_MOVE_NEARER, kDistance},
-    {TV_VIEW_MORE_PERSPECTIVE, kPerspective}, {TV_VIEW_LESS_PERSPECTIVE, kPerspective},
+    {TV_VIEW_MOVE_RIGHT, kDistance},
+    {TV_VIEW_MOVE_LEFT, kDistance},
+    {TV_VIEW_MOVE_UP, kDistance},
+    {TV_VIEW_MOVE_DOWN, kDistance},
+    {TV_VIEW_MOVE_FARTHER, kDistance},
+    {TV_VIEW_MOVE_NEARER, kDistance},
+    {TV_VIEW_MORE_PERSPECTIVE, kPerspective},
+    {TV_VIEW_LESS_PERSPECTIVE, kPerspective},
 };
 
 constexpr ViewSpin kMoveSpins[] = {

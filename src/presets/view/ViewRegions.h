@@ -1,5 +1,6 @@
 // The regions of the view pages. Each stands for one kind of step, and most for an arrow of the page's picture too.
-// An outline is in pixels of that picture, which scripts/pictures/view_pages.py draws; where two overlap, the first counts.
+// An outline is in pixels of that picture, which scripts/pictures/view_pages.py draws; where two overlap, the first
+// counts.
 #pragma once
 
 #include <windows.h>
@@ -28,7 +29,20 @@ inline constexpr ArrowOutline kPanArrows[] = {
     {{75, 66}, {73, 94}, {62, 105}, {51, 94}, {50, 67}},
 };
 
-enum WallRegion { kLengthenX, kShortenX, kLengthenY, kShortenY, kLengthenZ, kShortenZ, kThickenX, kThinX, kThickenY, kThinY, kThickenZ, kThinZ };
+enum WallRegion {
+  kLengthenX,
+  kShortenX,
+  kLengthenY,
+  kShortenY,
+  kLengthenZ,
+  kShortenZ,
+  kThickenX,
+  kThinX,
+  kThickenY,
+  kThinY,
+  kThickenZ,
+  kThinZ
+};
 
 inline constexpr ArrowOutline kWallArrows[] = {
     {{78, 59}, {90, 62}, {85, 71}, {73, 68}},
@@ -45,7 +59,16 @@ inline constexpr ArrowOutline kWallArrows[] = {
     {{93, 16}, {99, 14}, {105, 17}, {105, 23}, {97, 25}},
 };
 
-enum MoveRegion { kMoveRight, kMoveLeft, kMoveUp, kMoveDown, kMoveFarther, kMoveNearer, kMorePerspective, kLessPerspective };
+enum MoveRegion {
+  kMoveRight,
+  kMoveLeft,
+  kMoveUp,
+  kMoveDown,
+  kMoveFarther,
+  kMoveNearer,
+  kMorePerspective,
+  kLessPerspective
+};
 
 inline constexpr ArrowOutline kMoveArrows[] = {
     {{108, 58}, {91, 65}, {93, 48}},
