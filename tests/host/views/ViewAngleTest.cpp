@@ -250,7 +250,7 @@ Step Times(int factor, Step step) { return {step.code, static_cast<short>(step.a
 
 // An arrow that stuck out of its outline would not light up whole.
 TEST_F(ViewAngleTest, EveryArrowStepsOnceAndLightsUpAloneAtAnyFontSize) {
-  for (const WORD points : {8, 11}) {
+  for (const WORD points : {11, 8}) {  // the usual size last, as the font stays set
     SetDialogFont(L"MS Shell Dlg", points);
     for (const PageCase& page : kPages) {
       SCOPED_TRACE(testing::Message() << page.shot << " at " << points << " points");
@@ -269,7 +269,6 @@ TEST_F(ViewAngleTest, EveryArrowStepsOnceAndLightsUpAloneAtAnyFontSize) {
       });
     }
   }
-  SetDialogFont(nullptr, 0);
 }
 
 TEST_F(ViewAngleTest, EverySpinButtonStepsTwiceAsFarAndShowsIt) {
