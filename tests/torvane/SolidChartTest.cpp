@@ -251,6 +251,14 @@ TEST(Chart3D, EachViewStepShowsAndIsUndoneByItsOpposite) {
   }
 }
 
+TEST(Chart3D, RollingClockwiseTakesTheFloorToTheLeft) {
+  const Chart chart = ChartOf(k3DBar);
+  const short quarterTurn = 360;
+  Customize3DView(chart, TV_VIEW_ROLL_CLOCKWISE, quarterTurn);
+  const ClickMap map(chart);
+  EXPECT_LT(map.Of(OBJ_3D_FLOOR).x, map.Of(OBJ_3D_RIGHT_WALL).x);
+}
+
 TEST(Chart3D, StandardViewsAreFoundAgainAfterAFullTurn) {
   Chart chart = ChartOf(k3DBar);
   View3DRecord view{};

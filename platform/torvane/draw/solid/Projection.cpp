@@ -30,7 +30,7 @@ Projection::Projection(const View3DRecord& view)
   const double roll = AngleOf(m_view.rotationZ);
   m_towardsViewer = {std::sin(turn) * std::cos(tilt), std::sin(tilt), std::cos(turn) * std::cos(tilt)};
   const Vector3 level{std::cos(turn), 0, -std::sin(turn)};
-  m_right = level * std::cos(roll) - Cross(m_towardsViewer, level) * std::sin(roll);
+  m_right = level * std::cos(roll) + Cross(m_towardsViewer, level) * std::sin(roll);
   m_up = Cross(m_towardsViewer, m_right);
 
   const double diagonal = (m_size + m_thickness * 2).Length();
