@@ -23,6 +23,12 @@ constexpr int kFocusInset = 4;
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 
+/// White, unless the dialog is so pale that white would not show where a tab ends and which one is current.
+COLORREF LitEdgeColor() {
+  constexpr BYTE kPalestFace = 0xE0;
+  return GetGValue(GetSysColor(COLOR_BTNFACE)) > kPalestFace ? GetSysColor(COLOR_BTNSHADOW) : kWhite;
+}
+
 CFont UpwardFont(LOGFONTW description) {
   description.lfEscapement = kReadingUpwards;
   std::wcscpy(description.lfFaceName, kFace);
@@ -44,6 +50,7 @@ void DrawArc(CDC& dc, COLORREF color, const CRect& box, CPoint from, CPoint to) 
 
 /// A raised outline, rounded on the left and open on the right.
 void DrawOutline(CDC& dc, const CRect& tab) {
+  const COLORREF lit = LitEdgeColor();
   const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
   const int straightLeft = tab.left + kCornerRadius;
   const CSize cornerSize(2 * kCornerRadius, 2 * kCornerRadius);
@@ -53,10 +60,10 @@ void DrawOutline(CDC& dc, const CRect& tab) {
   const CPoint bottomOfSide(tab.left, tab.bottom - kCornerRadius);
   const CPoint midBottomCorner(tab.left, tab.bottom);
 
-  DrawLine(dc, kWhite, {straightLeft, tab.top}, {tab.right, tab.top});
-  DrawArc(dc, kWhite, topCorner, {straightLeft, tab.top}, topOfSide);
-  DrawLine(dc, kWhite, topOfSide, bottomOfSide);
-  DrawArc(dc, kWhite, bottomCorner, bottomOfSide, midBottomCorner);
+  DrawLine(dc, lit, {straightLeft, tab.top}, {tab.right, tab.top});
+  DrawArc(dc, lit, topCorner, {straightLeft, tab.top}, topOfSide);
+  DrawLine(dc, lit, topOfSide, bottomOfSide);
+  DrawArc(dc, lit, bottomCorner, bottomOfSide, midBottomCorner);
   DrawArc(dc, shadow, bottomCorner, midBottomCorner, {straightLeft, tab.bottom});
   DrawLine(dc, shadow, {straightLeft, tab.bottom - 1}, {tab.right, tab.bottom - 1});
   DrawLine(dc, kBlack, {straightLeft, tab.bottom}, {tab.right, tab.bottom});
@@ -183,8 +190,8 @@ void CVerticalTab::OnPaint() {
   const ScopedSelection font(dc, m_font);
   dc.SetBkMode(TRANSPARENT);
   dc.SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
-  dc.FillSolidRect(GetClientRect(), GetSysColor(COLOR_BTNFACE));
 
+  // Only the tabs are painted: above them, the edge of the page shows through.
   for (int index = GetTabCount() - 1; index >= 0; --index) {
     if (index != m_current) DrawTab(dc, index);
   }
@@ -203,6 +210,6 @@ void CVerticalTab::DrawTab(CDC& dc, int index) const {
   dc.TextOut(rect.left + (rect.Width() - tab.extent.cy) / 2, rect.top + (rect.Height() + tab.extent.cx) / 2,
              tab.caption);
   // The current tab runs into the page; the others end at the page's lit edge.
-  DrawLine(dc, current ? face : kWhite, {rect.right - 1, rect.top}, {rect.right - 1, rect.bottom});
+  DrawLine(dc, current ? face : LitEdgeColor(), {rect.right - 1, rect.top}, {rect.right - 1, rect.bottom});
   if (current && HasFocus()) dc.DrawFocusRect(rect.Deflated(kFocusInset, kFocusInset));
 }

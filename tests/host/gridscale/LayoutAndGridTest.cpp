@@ -127,6 +127,9 @@ TEST_F(Gridlines, AnUnsetStyleOpensSwitchedOffAndTheCustomLineIsKept) {
   });
   EXPECT_EQ(m_chart.Read(ATTR_Y1_DISPLAY), AXIS_SHOW_LINE | AXIS_SHOW_LABELS);
   EXPECT_EQ(m_chart.Read(OBJ_Y1_CUSTOM_LINE, TV_ALL, TV_ALL, ATTR_CUSTOM_LINE_VALUE), 32.5);
+
+  m_chart.Load(L"gauge");
+  Run(kY1, kGridlines, [](User& user) { ClickAndSee(user, IDC_CUSTOM_LINE_SHOWN); });
 }
 
 }  // namespace

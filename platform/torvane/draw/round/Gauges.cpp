@@ -54,6 +54,7 @@ class Dial {
   void AddFace();
   void AddRing();
   void AddTicks(int object, const std::vector<double>& values, short style, double length);
+  void AddCustomLine();
   void AddScaleLabels();
   void AddNeedles(int group);
 
@@ -133,6 +134,7 @@ void Dial::Add(const Panel& panel) {
   if (m_display & AXIS_SHOW_MAJOR_GRID) {
     AddTicks(OBJ_Y1_MAJOR_GRID, m_scale.MajorTicks(), info.majorStyle, kMajorTickLength);
   }
+  AddCustomLine();
   AddPanelName(m_builder, panel, {panel.box.Center().x, Bounds().bottom});
   AddScaleLabels();
   AddNeedles(panel.group);
@@ -182,6 +184,12 @@ void Dial::AddTicks(int object, const std::vector<double>& values, short style, 
   for (const double value : values) {
     m_builder.AddLine(object, {At(AngleOf(value), from), At(AngleOf(value), to)}).stroke.paint.light = kTickLight;
   }
+}
+
+void Dial::AddCustomLine() {
+  const double value = m_graph.Get(ATTR_CUSTOM_LINE_VALUE, OBJ_Y1_CUSTOM_LINE);
+  if (!m_graph.Get(ATTR_CUSTOM_LINE_SHOWN, OBJ_Y1_CUSTOM_LINE) || !m_scale.Contains(value)) return;
+  m_builder.AddLine(OBJ_Y1_CUSTOM_LINE, {m_center, At(AngleOf(value), 1)});
 }
 
 void Dial::AddScaleLabels() {
