@@ -134,6 +134,21 @@ TOLVA_API int PromptTextGradientsDialog(HWND parent, HWND view, TvGraph** graphV
 TOLVA_API int PromptLineGradientsDialog(HWND parent, HWND view, TvGraph** graphVar, TvSelList** listVar,
                                         struct SfxRecord* wash, int* applied);
 
+/* Choose a texture for the selected areas, texts or lines from the bitmaps in the sub-folders of "Textures". */
+TOLVA_API int PromptFillTexturesDialog(HWND parent, HWND view, TvGraph** graphVar, TvSelList** listVar, int* applied);
+TOLVA_API int PromptTextTexturesDialog(HWND parent, HWND view, TvGraph** graphVar, TvSelList** listVar, int* applied);
+TOLVA_API int PromptLineTexturesDialog(HWND parent, HWND view, TvGraph** graphVar, TvSelList** listVar, int* applied);
+
+/* Choose a metafile from the user's own pictures and the installed clip art; with neither, a built-in picture is
+ * offered, whose file in the temporary folder stays once it has been applied. All three fill the selected areas. */
+TOLVA_API int PromptFillPicturesDialog(HWND parent, HWND view, TvGraph** graphVar, TvSelList** listVar, int* applied);
+TOLVA_API int PromptTextPicturesDialog(HWND parent, HWND view, TvGraph** graphVar, TvSelList** listVar, int* applied);
+TOLVA_API int PromptLinePicturesDialog(HWND parent, HWND view, TvGraph** graphVar, TvSelList** listVar, int* applied);
+
+/* Fills the selected areas with one of the numbered bitmaps in the folder "Models". With an empty selection it tells
+ * the user so and returns -1. */
+TOLVA_API int PromptModelPresetDialog(HWND parent, HWND view, TvGraph** graphVar, TvSelList** listVar, int* applied);
+
 /* Edits the layout, scale, number format and gridlines of the axes.
  *   initialAxis  0 data axis, 1 second data axis, 2 numeric X axis, 3 group axis, 4 series axis, 5 Z axis of a 3D
  *                scatter. With `singleAxis`, -1 takes the axis of the selection.

@@ -1,6 +1,8 @@
 #include "toolkit/FileSystem.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -74,6 +76,25 @@ BOOL SECFileSystem::MakePath(LPCWSTR folder) {
 BOOL SECFileSystem::RemoveFile(LPCWSTR path) { return DeleteFileW(path); }
 
 BOOL SECFileSystem::RenameFile(LPCWSTR source, LPCWSTR target) { return MoveFileW(source, target); }
+
+std::vector<BYTE> SECFileSystem::ReadBytes(LPCWSTR path, std::size_t limit) {
+  std::ifstream file(std::filesystem::path(path), std::ios::binary | std::ios::ate);
+  const std::streamoff size = file.tellg();
+  if (size < 0 || static_cast<std::size_t>(size) > limit) return {};
+  std::vector<BYTE> bytes(size);
+  if (!file.seekg(0).read(reinterpret_cast<char*>(bytes.data()), size)) return {};
+  return bytes;
+}
+
+BOOL SECFileSystem::WriteBytes(const CString& path, std::span<const BYTE> bytes) {
+  const CString draft = CString::Formatted(L"%s.%u.tmp", path, GetCurrentThreadId());
+  std::ofstream file(std::filesystem::path(draft.Std()), std::ios::binary);
+  file.write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
+  file.close();
+  if (file.good() && MoveFileExW(draft, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return TRUE;
+  RemoveFile(draft);
+  return FALSE;
+}
 
 CString SECFileSystem::GetFolder(const CString& path) { return path.Left(FolderLength(path)); }
 

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <span>
 #include <vector>
 
 #include "mfc/String.h"
@@ -27,6 +28,11 @@ class SECFileSystem {
   static BOOL RemoveFile(LPCWSTR path);
   /// Refuses when the source is missing or the target exists.
   static BOOL RenameFile(LPCWSTR source, LPCWSTR target);
+
+  /// Empty when the file cannot be read or is larger than `limit`.
+  static std::vector<BYTE> ReadBytes(LPCWSTR path, std::size_t limit);
+  /// An existing file is replaced only once the new one is whole.
+  static BOOL WriteBytes(const CString& path, std::span<const BYTE> bytes);
 
   /// The parts of "C:\Data\Dawn.kvh": "C:\Data\", "Dawn" and "kvh".
   static CString GetFolder(const CString& path);

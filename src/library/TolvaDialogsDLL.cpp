@@ -65,6 +65,11 @@ BOOL CTolvaDialogsDLL::WriteProfileString(LPCWSTR section, LPCWSTR entry, LPCWST
   return CreateSection(section) && m_registry.WriteString(entry, value);
 }
 
+BOOL CTolvaDialogsDLL::DeleteProfileValue(LPCWSTR section, LPCWSTR entry) {
+  const KeyCloser closer(m_registry);
+  return OpenSection(section) && m_registry.DeleteValue(entry);
+}
+
 BOOL CTolvaDialogsDLL::SetRegistryRoot(HKEY root, const CString& keyPath) {
   m_registryRoot = root;
   m_registryPath = keyPath;

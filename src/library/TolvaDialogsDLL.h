@@ -19,6 +19,8 @@ class CTolvaDialogsDLL final : public CWinApp {
   CString GetProfileString(LPCWSTR section, LPCWSTR entry, LPCWSTR defaultValue = nullptr) override;
   BOOL WriteProfileInt(LPCWSTR section, LPCWSTR entry, int value) override;
   BOOL WriteProfileString(LPCWSTR section, LPCWSTR entry, LPCWSTR value) override;
+  /// FALSE when there was no such value.
+  BOOL DeleteProfileValue(LPCWSTR section, LPCWSTR entry);
 
   BOOL SetRegistryRoot(HKEY root, const CString& keyPath);
   /// FALSE when there is no such folder; it is kept all the same.

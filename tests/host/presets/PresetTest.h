@@ -32,6 +32,29 @@ class PresetTest : public ChartTest {
     return {std::istreambuf_iterator<char>(file), {}};
   }
 
+  // As a chart holds it.
+  std::wstring UpperCasePath(const std::wstring& name) const {
+    std::wstring path = m_folder / name;
+    CharUpperW(path.data());
+    return path;
+  }
+
+  void WriteProfile(const std::wstring& section, const std::wstring& entry, DWORD number) const {
+    RegSetKeyValueW(HKEY_CURRENT_USER, (m_sandbox.KeyPath() + section).c_str(), entry.c_str(), REG_DWORD, &number,
+                    sizeof number);
+  }
+
+  void WriteProfile(const std::wstring& section, const std::wstring& entry, const std::wstring& text) const {
+    RegSetKeyValueW(HKEY_CURRENT_USER, (m_sandbox.KeyPath() + section).c_str(), entry.c_str(), REG_SZ, text.c_str(),
+                    static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
+  }
+
+  using SelectionExport = decltype(PromptModelPresetDialog);
+
+  int Prompt(SelectionExport* prompt, const Story& story) {
+    return Drive([&] { return prompt(m_window, nullptr, &m_chart.graph, &m_chart.selection, &m_applied); }, story);
+  }
+
   // Sorted.
   Names Files() const {
     Names names;

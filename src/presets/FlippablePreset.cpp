@@ -1,0 +1,39 @@
+#include "presets/FlippablePreset.h"
+
+#include "engine/Sfx.h"
+#include "library/TolvaDialogsDLL.h"
+#include "toolkit/FileSystem.h"
+
+namespace {
+
+constexpr wchar_t kFlipStateEntry[] = L"Flipping State";
+
+}  // namespace
+
+PictureFlip EngineFlipOf(FlipState state) {
+  switch (state) {
+    case FlipState::Vertical: return FLIP_VERTICAL;
+    case FlipState::Horizontal: return FLIP_HORIZONTAL;
+    case FlipState::Both: return FLIP_BOTH;
+    default: return FLIP_NONE;
+  }
+}
+
+CFlippablePreset::CFlippablePreset(CPresetBaseDialog* owner, const CString& path)
+    : CPresetObject(owner), m_path(path), m_title(SECFileSystem::GetBaseFileName(path)) {}
+
+void CFlippablePreset::Describe(CSfx& effect) const {
+  effect.SetType(SFX_PICTURE);
+  effect.SetPictureMode(GetPlacement());
+  effect.SetFlip(EngineFlipOf(m_flipState));
+  effect.SetFileName(CString(m_path).MakeUpper());
+}
+
+void CFlippablePreset::RestoreFlipState(FlipState last) {
+  const UINT stored = theApp.GetProfileInt(GetProfileSection(), kFlipStateEntry, static_cast<int>(FlipState::None));
+  SetFlipState(stored <= static_cast<UINT>(last) ? static_cast<FlipState>(stored) : FlipState::None);
+}
+
+BOOL CFlippablePreset::StoreFlipState() const {
+  return theApp.WriteProfileInt(GetProfileSection(), kFlipStateEntry, static_cast<int>(m_flipState));
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <torvane/records.h>
+
+#include "presets/PresetObject.h"
+
+class CSfx;
+
+/// As the profile stores it, which is not the engine's code. Only a texture can be laid as bricks.
+enum class FlipState { None = 0, Vertical = 1, Horizontal = 2, Both = 3, BricksHorizontal = 4, BricksVertical = 5 };
+
+PictureFlip EngineFlipOf(FlipState state);
+
+/// A picture or a texture: a file that the engine draws, and the way it is flipped while it is loaded.
+class CFlippablePreset : public CPresetObject {
+ public:
+  CFlippablePreset(CPresetBaseDialog* owner, const CString& path);
+
+  CString GetName() const override { return m_title; }
+  const CString& GetPath() const { return m_path; }
+
+  FlipState GetFlipState() const { return m_flipState; }
+  virtual void SetFlipState(FlipState state) { m_flipState = state; }
+  /// Turns `effect` into the fill that shows this preset.
+  void Describe(CSfx& effect) const;
+
+ protected:
+  virtual PicturePlacement GetPlacement() const = 0;
+  /// Where the profile keeps the flip state.
+  virtual CString GetProfileSection() const = 0;
+  /// A stored state beyond `last` counts as none.
+  void RestoreFlipState(FlipState last);
+  BOOL StoreFlipState() const;
+
+ private:
+  CString m_path;
+  CString m_title;
+  FlipState m_flipState = FlipState::None;
+};

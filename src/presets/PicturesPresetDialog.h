@@ -1,0 +1,31 @@
+#pragma once
+
+#include "presets/FlippablePresetDialog.h"
+
+/// Fills the selected areas with a metafile: one of the user's own, which the profile remembers, or installed clip
+/// art. With neither it offers the built-in picture.
+class CPicturesPresetDialog final : public CFlippablePresetDialog {
+ public:
+  CPicturesPresetDialog(CWnd* parent, CWnd* view, CGraph* graph, CSelList* selection, PresetTargetKind target,
+                        BOOL showApply);
+
+ private:
+  const MessageMap& GetMessageMap() const override;
+  std::span<const ToolTip> ToolTips() const override;
+  BOOL OnInitDialog() override;
+  void OnOK() override;
+  void OnCancel() override;
+
+  void FillPresetList(int group) override;
+  std::unique_ptr<CPresetObject> CreateDefaultPreset(const CString& name) override;
+  void ApplyPreset() override;
+  BOOL SelectCurrentPreset() override;
+  void ShowAdvancedControls() override;
+  void UpdateControls() override;
+
+  /// Only a flat chart can repeat a picture for each grid unit.
+  bool AllowsPictograph() const;
+  void ListCustomPictures();
+  void StoreCustomPictures() const;
+  void OnBrowse();
+};

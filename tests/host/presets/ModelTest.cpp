@@ -1,0 +1,74 @@
+#include "host/presets/PresetTest.h"
+#include "support/BitmapFile.h"
+
+namespace test {
+namespace {
+
+class ModelTest : public PresetTest {
+ protected:
+  ModelTest() : PresetTest(L"Models") { m_chart.Select(OBJ_SERIES_RISER); }
+
+  void PutModels(const Names& titles) const {
+    for (const std::wstring& title : titles) PutFile(title + L".bmp", BitmapFile::Solid(kPureRed));
+  }
+
+  short Pattern() const { return m_chart.ReadSelected(ATTR_FILL_PATTERN); }
+  int Browse(const Story& story) { return Prompt(PromptModelPresetDialog, story); }
+};
+
+TEST_F(ModelTest, AppliesAShippedModelEvenWhenCancelledAfterwards) {
+  m_sandbox.CopySampleData();
+  EXPECT_EQ(IDCANCEL, Browse([](User& user) {
+              ClickCell(user, 5);
+              user.Inspect("models");
+              user.Click(IDC_APPLY);
+              user.Click(IDCANCEL);
+            }));
+  EXPECT_EQ(1, m_applied);
+  EXPECT_EQ(10000 + std::stoi(Files().at(5)), Pattern());
+}
+
+TEST_F(ModelTest, OpensOnTheModelOfTheChartElseOnTheFirst) {
+  PutModels({L"0003", L"0012", L"0012 old", L"7"});
+  for (const auto& [held, chosen] : {std::pair<short, short>{10012, 10012}, {10007, 10003}, {12, 10003}}) {
+    SetGraphAttrSL(m_chart.graph, m_chart.selection, ATTR_FILL_PATTERN, &held);
+    Browse([](User& user) { user.Click(IDOK); });
+    EXPECT_EQ(chosen, Pattern()) << held;
+  }
+}
+
+TEST_F(ModelTest, TakesTheNumberFromTheTitleAndOffersOnlyThoseThatFit) {
+  constexpr short kNotOffered = 0;
+  const struct {
+    const wchar_t* title;
+    short pattern;
+  } kTitles[] = {
+      {L"22767", 32767}, {L"22768", kNotOffered}, {L"4294967297", kNotOffered}, {L"abc", 10000}, {L"-5", 10000},
+  };
+  for (const auto& row : kTitles) {
+    SCOPED_TRACE(Narrow(row.title));
+    std::filesystem::remove_all(m_folder);
+    PutModels({row.title});
+    Browse([&](User& user) {
+      ASSERT_EQ(row.pattern != kNotOffered, user.IsEnabled(IDC_APPLY));
+      if (row.pattern == kNotOffered) return;
+      user.Click(IDC_APPLY);
+      EXPECT_EQ(row.pattern, Pattern());
+    });
+  }
+}
+
+TEST_F(ModelTest, RefusesAnEmptySelection) {
+  m_chart.Select(OBJ_NONE);
+  EXPECT_EQ(-1, Browse([](User& user) { EXPECT_EQ(L"The selection list must not be empty!", user.Answer()); }));
+  EXPECT_EQ(kUntouched, m_applied);
+}
+
+TEST_F(ModelTest, LeavesNothingBehind) {
+  PutModels({L"0001"});
+  PutFile(L"0002.bmp", "no bitmap");
+  ExpectNoLeak([&] { Browse([](User& user) { ClickCell(user, 1); }); });
+}
+
+}  // namespace
+}  // namespace test
