@@ -61,6 +61,8 @@ constexpr ComboStrings kCombos[] = {
     {IDD_PIE_LOOK, IDC_LEGEND_PLACEMENT, kLegendPlacements},
     {IDD_PIE_LOOK, IDC_LEGEND_LAYOUT, kLegendLayouts},
     {IDD_PIE_LOOK, IDC_LEGEND_FRAME, kFrames},
+    {IDD_3D_SCATTER_LOOK, IDC_3D_LEGEND_LAYOUT, kLegendLayouts},
+    {IDD_3D_SCATTER_LOOK, IDC_3D_LEGEND_FRAME, kFrames},
     {IDD_SURFACE_GENERAL, IDC_SURFACE_TYPE, kSurfaceTypes},
     {IDD_LINE_GENERAL, IDC_LINE_STYLE, kLineStyles},
     {IDD_RISER_SHAPES, IDC_SHAPE, kRiserShapes},

@@ -4,23 +4,30 @@
 #include <new>
 
 #include "format/number/NumberFormatDlgTab.h"
+#include "options/Scatter3DGeneralTabs.h"
+#include "options/chart/ChartOpt3DScatterDisplayStatusTab.h"
+#include "options/chart/ChartOpt3DScatterLookTab.h"
 #include "options/chart/ChartOptAreaGeneralTab.h"
 #include "options/chart/ChartOptBarGeneralTab.h"
 #include "options/chart/ChartOptBubbleGeneralTab.h"
 #include "options/chart/ChartOptDisplayStatusTab.h"
 #include "options/chart/ChartOptDualYTab.h"
+#include "options/chart/ChartOptFunnelGeneralTab.h"
 #include "options/chart/ChartOptGridlineTab.h"
 #include "options/chart/ChartOptLabelTab.h"
 #include "options/chart/ChartOptLegendTab.h"
 #include "options/chart/ChartOptLineGeneralTab.h"
 #include "options/chart/ChartOptLookTab.h"
+#include "options/chart/ChartOptPieGeneralTab.h"
 #include "options/chart/ChartOptRadarGeneralTab.h"
 #include "options/chart/ChartOptScatterGeneralTab.h"
 #include "options/chart/ChartOptSurfaceGeneralTab.h"
 #include "options/chart/ChartOptTitleTab.h"
+#include "options/chart/GaugeTabs.h"
 #include "options/chart/LayoutTabs.h"
 #include "options/chart/SliceDisplayTabs.h"
 #include "options/chart/SliceLabelTabs.h"
+#include "options/chart/StockTabs.h"
 #include "options/effects/VisualizeGlowingTab.h"
 #include "options/effects/VisualizeMoveSeriesTab.h"
 #include "options/effects/VisualizeSuppressionTab.h"
@@ -28,6 +35,8 @@
 #include "options/series/SeriesOptBarGeneralTab.h"
 #include "options/series/SeriesOptLabelTab.h"
 #include "options/series/SeriesOptLineGeneralTab.h"
+#include "options/series/SeriesOptTrendlineTab.h"
+#include "options/series/SeriesSliceTabs.h"
 #include "resources/options/OptionsIds.h"
 
 namespace {
@@ -109,6 +118,19 @@ constexpr PageFactory kFactories[] = {
     {SeriesNumbers, SelectionNumbers},
 
     // Pies, funnels, gauges, stocks, 3D scatters and trendlines
+    {PieGeneral, OnChart<CChartOptPieGeneralTab>},
+    {FunnelGeneral, OnChart<CChartOptFunnelGeneralTab>},
+    {GaugeGeneral, OnChart<CChartOptGeneralGaugeTab>},
+    {GaugeBands, OnChart<CChartOptBandGaugeTab>},
+    {StockGeneral, OnChart<CChartOptStockGeneralTab>},
+    {StockTicks, OnChart<CChartOptStockTicksTab>},
+    {Scatter3DGeneral, OnChart<CChartOpt3DScatterGeneralTab>},
+    {Scatter3DLook, OnChart<CChartOpt3DScatterLookTab>},
+    {Scatter3DDisplayStatus, OnChart<CChartOpt3DScatterDisplayStatusTab>},
+    {SeriesPieGeneral, OnSelection<CSeriesOptPieGeneralTab>},
+    {SeriesFunnelGeneral, OnSelection<CSeriesOptFunnelGeneralTab>},
+    {Series3DScatterGeneral, OnSelection<CSeriesOpt3DScatterGeneralTab>},
+    {SeriesTrendline, OnSelection<CSeriesOptTrendlineTab>},
 
     // Visual effects
     {Transparency, OnSelection<CVisualizeTransparencyTab>},

@@ -1,5 +1,8 @@
 // The radios for the look of a stock chart and for the prices that it shows.
 
+#include <algorithm>
+
+#include "engine/IsOneOf.h"
 #include "framework/BasePageTab.h"
 
 namespace {
@@ -30,7 +33,11 @@ void CBasePageTab::InitStockKindRadios() {
   m_armed.set(kStockKind);
 }
 
-void CBasePageTab::OnStockKindClick(int) {
+void CBasePageTab::OnStockKindClick(int id) {
+  // The type is made anew from the page's controls, which would undo a look that the page has no radio for.
+  const bool choosesPrices = std::ranges::count(kPrices, id, &PricesRadio::id) > 0;
+  if (!choosesPrices && !IsOneOf(id, IDC_STOCK_WALL_STREET, IDC_STOCK_CANDLE, IDC_DUAL_AXES)) return;
+
   ChartMinor minor = IsTicked(IDC_DUAL_AXES) ? MINOR_STOCK_DUAL : MINOR_STOCK;
   DataVariant variant = IsTicked(IDC_STOCK_WALL_STREET) ? VARIANT_STOCK_WALL_STREET : VARIANT_STOCK_HIGH_LOW;
   if (IsTicked(IDC_STOCK_CANDLE)) {

@@ -1,6 +1,7 @@
 #include "options/chart/ChartOptDualYTab.h"
 
 #include "mfc/DataExchange.h"
+#include "options/SeriesName.h"
 #include "resources/options/AxesIds.h"
 
 namespace {
@@ -13,12 +14,6 @@ constexpr ToolTip kToolTips[] = {
 
 constexpr SliderTriple kSplitPosition{IDC_SPLIT_SLIDER, IDC_SPLIT_EDIT, IDC_SPLIT_SPIN, 10, 90};
 constexpr int kAllItems = -1;
-
-CString SeriesName(const CGraph& graph, short series) {
-  const LabelKind kind = graph.Read(ATTR_SWAP_SERIES_GROUPS) ? LabelKind::Group : LabelKind::Series;
-  const CString label = graph.GetSeriesGroupLabel(kind, series);
-  return label.IsEmpty() ? CString::Formatted(IDS_NUMBERED_SERIES, series + 1) : label;
-}
 
 bool HasUnselectedItem(const CListBox& list) { return list.GetSelCount() < list.GetCount(); }
 

@@ -1,6 +1,7 @@
 // The combo boxes that CBaseDialog fills from the string table: their templates, ids and entries.
 #pragma once
 
+#define IDD_3D_SCATTER_LOOK     6130
 #define IDD_GALLERY_LINE        14024
 #define IDD_NUMERIC_GRID        14028
 #define IDD_NUMBER_FORMAT       14032
@@ -38,6 +39,8 @@
 #define IDC_LINE_STYLE           5710
 #define IDC_MINOR_GRID_STYLE     5714
 #define IDC_SURFACE_TYPE         5733
+#define IDC_3D_LEGEND_LAYOUT     5745
+#define IDC_3D_LEGEND_FRAME      5746
 #define IDC_TIME_BASE_UNIT       10831
 #define IDC_TIME_MAJOR_UNIT      10834
 #define IDC_TIME_MINOR_UNIT      10837

@@ -1,0 +1,88 @@
+// The "Appearance" pages of pies and funnels, and of their slices.
+#pragma once
+
+#include "resources/common/OptionGroupIds.h"
+#include "resources/common/SharedTipIds.h"
+
+#define IDD_PIE_GENERAL           14050
+#define IDD_SERIES_PIE_GENERAL    14080
+#define IDD_FUNNEL_GENERAL        14148
+#define IDD_SERIES_FUNNEL_GENERAL 14152
+
+#define IDC_PIE_TILT_LABEL    5767
+#define IDC_FUNNEL_TILT_LABEL 5771
+#define IDC_TILT_SLIDER       5281
+#define IDC_TILT_EDIT         5286
+#define IDC_TILT_SPIN         5294
+
+#define IDC_PIE_DEPTH_LABEL    5768
+#define IDC_FUNNEL_WIDTH_LABEL 5772
+#define IDC_PIE_DEPTH_SLIDER   5132  // also the width of a funnel
+#define IDC_PIE_DEPTH_EDIT     5142
+#define IDC_PIE_DEPTH_SPIN     5172
+
+#define IDC_PIE_ROTATION_LABEL  5769
+#define IDC_FUNNEL_HEIGHT_LABEL 5773
+#define IDC_PIE_ROTATION_SLIDER 5304  // also the height of a funnel
+#define IDC_PIE_ROTATION_EDIT   5147
+#define IDC_PIE_ROTATION_SPIN   5174
+
+#define IDC_PIE_EXPLODE_LABEL    5770
+#define IDC_FUNNEL_EXPLODE_LABEL 5774
+#define IDC_EXPLODE_SLIDER       5138
+#define IDC_EXPLODE_EDIT         5150
+#define IDC_EXPLODE_SPIN         5178
+
+#define IDC_HOLE_SIZE_LABEL  5312
+#define IDC_HOLE_SIZE_SLIDER 5159
+#define IDC_HOLE_SIZE_EDIT   5160
+#define IDC_HOLE_SIZE_SPIN   5185
+
+#define IDC_PER_ROW_LABEL  5319
+#define IDC_PER_ROW_SLIDER 5153
+#define IDC_PER_ROW_EDIT   5156
+#define IDC_PER_ROW_SPIN   5180
+
+#define IDC_EDGE_STYLE_LABEL   5265
+#define IDC_EDGE_STYLE         5272
+#define IDC_RESTORE_ALL_SLICES 5256
+#define IDC_RESTORE_FUNNEL     5256
+#define IDC_RENDERED_SHADOW    5250  // only a translated template may have it
+
+#define IDC_PIE_DETACH_LABEL    5795
+#define IDC_FUNNEL_DETACH_LABEL 5796
+#define IDC_DETACH_SLIDER       5274
+#define IDC_DETACH_EDIT         5282
+#define IDC_DETACH_SPIN         5288
+#define IDC_DELETE_SLICE        5259
+#define IDC_RESTORE_PIE         5267
+
+#define IDS_EDGE_SHARP   20450
+#define IDS_EDGE_BEVELED 20451
+#define IDS_EDGE_ROUNDED 20452
+
+#define IDS_TIP_PIE_TILT            16422
+#define IDS_TIP_PIE_DEPTH           16423
+#define IDS_TIP_PIE_ROTATION        16424
+#define IDS_TIP_PIE_EXPLODE         16425
+#define IDS_TIP_PIES_PER_ROW        16426
+#define IDS_TIP_PIE_HOLE_SIZE       16427
+#define IDS_TIP_PIE_EDGE_STYLE      16428
+#define IDS_TIP_PIE_RENDERED_SHADOW 16429
+#define IDS_TIP_RESTORE_ALL_SLICES  16430
+
+#define IDS_TIP_FUNNEL_TILT            16797
+#define IDS_TIP_FUNNEL_WIDTH           16798
+#define IDS_TIP_FUNNEL_HEIGHT          16799
+#define IDS_TIP_FUNNEL_EXPLODE         16800
+#define IDS_TIP_FUNNELS_PER_ROW        16801
+#define IDS_TIP_FUNNEL_HOLE_SIZE       16802
+#define IDS_TIP_FUNNEL_EDGE_STYLE      16803
+#define IDS_TIP_FUNNEL_RENDERED_SHADOW 16804
+#define IDS_TIP_RESTORE_FUNNEL         16805
+
+#define IDS_TIP_DETACH_SLIDER 16552
+#define IDS_TIP_DETACH_EDIT   16553
+#define IDS_TIP_DETACH_SPIN   16554
+#define IDS_TIP_DELETE_SLICE  16555
+#define IDS_TIP_RESTORE_PIE   16556
