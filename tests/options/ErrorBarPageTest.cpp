@@ -19,7 +19,7 @@ class ErrorBarPage : public test::PageTest {
  protected:
   ErrorBarPage() {
     m_chart.Load(L"scatter");
-    m_chart.Select(OBJ_SERIES_RISER);
+    m_chart.Select(OBJ_SERIES_AREA);
   }
 
   void Open(int direction, const Story& story) {
@@ -77,6 +77,7 @@ TEST_F(ErrorBarPage, SettingsBelongToOneDirectionAndSurviveAChangeOfType) {
     user.Type(IDC_ERROR_PERCENTAGE, L"20");
   });
   EXPECT_EQ(m_chart.Read(ATTR_X_ERROR_BARS_SHOWN).value, 1);
+  EXPECT_EQ(m_chart.Read(ATTR_X_ERROR_BARS_SHOWN, {1, 0}).value, 0) << "the series that is not selected";
   EXPECT_EQ(m_chart.Read(ATTR_X_ERROR_BARS_USED), 1);
   EXPECT_EQ(Read(ATTR_ERROR_BAR_TYPE, ERROR_BAR_ALONG_X).type, ERROR_BAR_PERCENTAGE);
   EXPECT_EQ(Read(ATTR_ERROR_BAR_DISPLAY, ERROR_BAR_ALONG_X).display, ERROR_BAR_MINUS);

@@ -40,8 +40,8 @@ void CSeriesSliceTab::OnSliderChanged(int, int value) {
 }
 
 void CSeriesSliceTab::OnDeleteSlice() {
-  // An empty selection, which a first press leaves behind, stands for every slice.
-  if (!Selection()->HasSeriesItem(FALSE)) return;
+  // A second press would keep what the first has left of the selection, and an empty one stands for every slice.
+  if (m_deletedSelection || !Selection()->HasSeriesItem(FALSE)) return;
   m_deletedSelection = Selection()->CloneForGraph(&Graph());
   Graph().SetAttrSL(Selection(), ATTR_SLICE_DELETED, SeriesValue{SERIES_SELECTED, true});
   UpdatePreview(FALSE);

@@ -11,9 +11,9 @@ class SlicePages : public test::OptionsTest {
   short Detach(short series) const { return m_chart.Read(ATTR_SLICE_DETACH, {series, 0}).value; }
   short Deleted(short series) const { return m_chart.Read(ATTR_SLICE_DELETED, {series, 0}).value; }
 
-  void SelectSecondSlice(const wchar_t* chart) {
+  void SelectSecondSlice(std::wstring_view chart) {
     m_chart.Load(chart);
-    AddToSelection(OBJ_PIE_SLICE, 1, 0);
+    AddToSelection(chart == L"pie" ? OBJ_PIE_SLICE : OBJ_FUNNEL_SEGMENT, 1, 0);
   }
 };
 
@@ -141,6 +141,13 @@ TEST_F(SlicePages, DetachingAndDeletingTouchOnlyTheSelectedSlice) {
     EXPECT_EQ(Detach(0), 0);
     EXPECT_EQ(Deleted(0), 0);
   }
+}
+
+TEST_F(SlicePages, WithoutASelectedSliceNothingIsDeleted) {
+  m_chart.Load(L"pie");
+  m_chart.Select(OBJ_LEGEND_BOX);
+  SeriesOptions(SeriesPieGeneral, [](User& user) { user.Click(IDC_DELETE_SLICE); });
+  EXPECT_EQ(Deleted(0), 0);
 }
 
 TEST_F(SlicePages, RestorePieBringsBackTheSliceAndItsSelection) {
