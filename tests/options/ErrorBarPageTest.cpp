@@ -19,7 +19,7 @@ class ErrorBarPage : public test::PageTest {
  protected:
   ErrorBarPage() {
     m_chart.Load(L"scatter");
-    m_chart.Select(OBJ_SERIES_AREA);
+    m_chart.Select(OBJ_SERIES_MARKER);
   }
 
   void Open(int direction, const Story& story) {
