@@ -100,5 +100,6 @@ void CVisualizeGlowingTab::OnDrawItem(int, DRAWITEMSTRUCT* item) {
   CDC dc(item->hDC);
   const ScopedDCState state(dc);
   dc.FillSolidRect(&item->rcItem, static_cast<COLORREF>(item->itemData));
-  if (item->itemState & ODS_FOCUS) dc.DrawFocusRect(CRect(item->rcItem).Deflated(kFocusInset, kFocusInset));
+  if (item->itemState & (ODS_FOCUS | ODS_SELECTED))
+    dc.DrawFocusRect(CRect(item->rcItem).Deflated(kFocusInset, kFocusInset));
 }
