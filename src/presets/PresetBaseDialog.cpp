@@ -198,6 +198,8 @@ void CPresetBaseDialog::SetLayout(BOOL advanced) {
   }
   for (const ButtonRects& button : m_buttonRects) {
     Item(button.id).MoveWindow(advanced ? button.advanced : button.compact);
+    // Moving copies its pixels, which are lost where the widened dialog has yet to erase its background.
+    Item(button.id).Invalidate();
   }
   SendMessage(DM_SETDEFID, IDOK);
 }
