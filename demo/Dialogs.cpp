@@ -83,7 +83,7 @@ const std::initializer_list<Dialog> kDialogs = {
      [](Host& host) { return RunGradients(host, PromptTextGradientsDialog, ATTR_TEXT_EFFECT); }},
     {L"line-gradients", L"Line Gradient...", L"line", OBJ_SERIES_LINE,
      [](Host& host) { return RunGradients(host, PromptLineGradientsDialog, ATTR_LINE_EFFECT); }},
-    {L"fill-textures", L"Area Te&xture...", L"column", OBJ_SERIES_RISER, OnSelection<PromptFillTexturesDialog>},
+    {L"fill-textures", L"Area &Texture...", L"column", OBJ_SERIES_RISER, OnSelection<PromptFillTexturesDialog>},
     {L"text-textures", L"Text Texture...", L"column", OBJ_TITLE, OnSelection<PromptTextTexturesDialog>},
     {L"line-textures", L"Line Texture...", L"line", OBJ_SERIES_LINE, OnSelection<PromptLineTexturesDialog>},
     {L"fill-pictures", L"Area Pict&ure...", L"column", OBJ_SERIES_RISER, OnSelection<PromptFillPicturesDialog>},
