@@ -164,6 +164,7 @@ void UseTimeScale(TvGraph* graph) {
   TimeAxisInfo dates{};
   GetGraphAttrSI(graph, 0, ATTR_TIME_AXIS, &dates);
   dates.on = TRUE;
+  dates.groupAxisNumeric = TRUE;
   Set(graph, ATTR_TIME_AXIS, dates);
 }
 

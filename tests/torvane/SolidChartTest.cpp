@@ -143,7 +143,8 @@ TEST(SolidChart, AnswersEverySetting) {
         set(ATTR_SLICE_TEXT_POSITION, SLICE_LABEL_AT_SIDE), set(ATTR_SLICE_VALUE_POSITION, SLICE_LABEL_OUTSIDE)}},
       {kFunnel,
        {set(ATTR_PIE_TILT, 0), set(ATTR_PIE_DEPTH, 150), set(ATTR_PIE_ROTATION, 150),
-        set(ATTR_SLICE_DETACH, {SERIES_EVERY, 50}), set(ATTR_SLICE_VALUE_POSITION, SLICE_LABEL_OUTSIDE)}},
+        set(ATTR_SLICE_DETACH, {SERIES_EVERY, 50}), set(ATTR_SLICE_VALUE_POSITION, SLICE_LABEL_OUTSIDE),
+        edit(ATTR_DATA_FORMAT, [](NumberFormat& format) { format.kind = NUMFMT_SCIENTIFIC; })}},
       {kGauge,
        {set(ATTR_GAUGE_FRAME, {0, FRAME_BEVELED}), set(ATTR_CHARTS_PER_ROW, 3), set(ATTR_Y1_DISPLAY, AXIS_SHOW_LINE),
         edit(ATTR_GAUGE, [](GaugeInfo& gauge) { gauge.startAngle = 270; }),
@@ -170,6 +171,25 @@ TEST(SolidChart, AnswersEverySetting) {
           << type.major << ", " << type.minor << ": change " << i;
     }
   }
+}
+
+TEST(SolidChart, AmountsAreNeverWrittenAsPercentages) {
+  const auto ring = [](double unit, bool percentTotal) {
+    Chart chart = ChartOf(kRing, {{3 * unit}, {unit}});
+    NumberFormat percent{};
+    percent.kind = NUMFMT_PERCENT;
+    chart.Set(ATTR_SLICE_FORMAT, percent);
+    if (percentTotal) chart.Set(ATTR_PIE_TOTAL_FORMAT, percent);
+    return chart;
+  };
+  EXPECT_TRUE(Drawing(ring(1, true)).LooksLike(Drawing(ring(50, true)))) << "the total is 100% in both";
+
+  Chart charts[] = {ring(1, true), ring(1, false)};
+  for (Chart& chart : charts) {
+    chart.Set(ATTR_PIE_TOTAL_SHOWN, FALSE);
+    chart.Set(ATTR_LEGEND_VALUES, LEGEND_VALUES);
+  }
+  EXPECT_TRUE(Drawing(charts[0]).LooksLike(Drawing(charts[1])));
 }
 
 TEST(SolidChart, DrawsWhateverTheDataAndSize) {

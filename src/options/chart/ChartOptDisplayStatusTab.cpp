@@ -56,7 +56,7 @@ BOOL CChartOptDisplayStatusTab::OnInitDialog() {
 }
 
 void CChartOptDisplayStatusTab::InitScaleRadios() {
-  if (!Graph().HasAxis(AxisKind::Group) || Graph().IsGanttChart() || Graph().Is3D()) {
+  if (!Graph().HasAxis(AxisKind::Group) || Graph().IsGanttChart() || Graph().Is3D() || IsRoundFamily(Family())) {
     Disable({IDC_GROUP_TIME_SCALE, IDC_GROUP_ORDINAL_SCALE, IDC_GROUP_NUMERIC_SCALE});
     return;
   }

@@ -2,7 +2,7 @@
 
 #include "engine/AxisTables.h"
 #include "engine/Graph.h"
-#include "framework/ChartFamily.h"
+#include "engine/IsOneOf.h"
 
 namespace {
 
@@ -44,11 +44,16 @@ void SetStyles(CGraph& graph, AxisKind axis, GridStyles styles) {
 
 }  // namespace
 
+bool IsRoundFamily(ChartFamily family) {
+  return IsOneOf(family, ChartFamily::Radar, ChartFamily::Gauge, ChartFamily::Pie, ChartFamily::Funnel);
+}
+
 AxisKind GroupAxisOf(const CGraph& graph) {
   const ChartFamily family = GetChartFamily(&graph);
+  if (graph.Is3D() || IsRoundFamily(family)) return AxisKind::Group;
   const bool numeric =
       IsScatterOrBubble(family) || family == ChartFamily::Histogram || graph.IsNumericAxis(AxisKind::Group);
-  return numeric && !graph.Is3D() ? AxisKind::X : AxisKind::Group;
+  return numeric ? AxisKind::X : AxisKind::Group;
 }
 
 void SetAxisFlags(CGraph& graph, AxisKind axis, int flags, bool on) {

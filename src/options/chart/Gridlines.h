@@ -3,8 +3,12 @@
 #pragma once
 
 #include "engine/AxisKind.h"
+#include "framework/ChartFamily.h"
 
 class CGraph;
+
+/// The groups of these charts are spokes or figures of their own, and never lie along a scale.
+bool IsRoundFamily(ChartFamily family);
 
 /// The axis that holds the settings of what the user calls the group axis: X in a 2D chart that has numbers there.
 AxisKind GroupAxisOf(const CGraph& graph);

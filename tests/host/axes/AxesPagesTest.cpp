@@ -39,7 +39,7 @@ TEST_F(AxesPages, EachChartShowsAndHidesItsAxes) {
   const std::vector<int> two = {IDC_SHOW_GROUP_AXIS, IDC_SHOW_Y1_AXIS};
   const std::vector<int> three = {IDC_SHOW_GROUP_AXIS, IDC_SHOW_Y1_AXIS, IDC_SHOW_Y2_AXIS};
   const Variant variants[] = {{L"column", two}, {L"dual-axes", three}, {L"scatter", two}, {L"stock", two},
-                              {L"radar", two},  {L"gantt", two},       {L"3d-bar", three}};
+                              {L"radar", two},  {L"gantt", two},       {L"gauge", two},   {L"3d-bar", three}};
   for (const Variant& variant : variants) CheckVariant(DisplayStatus, "axes", variant, three);
   EXPECT_FALSE(m_chart.Read(ATTR_3D_LEFT_AXIS_SHOWN));
 }
@@ -77,6 +77,17 @@ TEST_F(AxesPages, TheGroupAxisTakesItsLookFromScaleToScale) {
   EXPECT_EQ(m_chart.Read(ATTR_GROUP_SCALE), (OrdinalScaleInfo{GRID_OUTER_TICKS, GRID_REGULAR, 7, GRID_NONE}));
   EXPECT_EQ(m_chart.Read(ATTR_GROUP_DISPLAY), AXIS_SHOW_MINOR_GRID);
   EXPECT_TRUE(m_chart.Read(ATTR_TIME_AXIS).on);
+}
+
+TEST_F(AxesPages, ARadarHasNoScaleForItsGroupsWhateverTheChartWasBefore) {
+  m_chart.Load(L"radar");
+  TimeAxisInfo axis = m_chart.Read(ATTR_TIME_AXIS);
+  axis.groupAxisNumeric = TRUE;
+  m_chart.Write(ATTR_TIME_AXIS, axis);
+  ChartOptions(DisplayStatus, [](User& user) {
+    EXPECT_FALSE(user.IsEnabled(IDC_GROUP_NUMERIC_SCALE));
+    ExpectEachChangesPreview(user, {IDC_SHOW_GROUP_AXIS});
+  });
 }
 
 TEST_F(AxesPages, AxesAreNamedAfterTheChart) {

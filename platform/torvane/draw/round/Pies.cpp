@@ -201,8 +201,10 @@ void Pie::AddTop(const Slice& slice) {
 void Pie::AddTotal() {
   const Graph& graph = m_builder.GetGraph();
   if (m_style.hole == 0 || m_slices.empty() || !graph.Get(ATTR_PIE_TOTAL_SHOWN)) return;
+  // As a percentage the total is the whole, like the shares of its slices together.
+  const bool asShare = graph.Get(ATTR_PIE_TOTAL_FORMAT).kind == NUMFMT_PERCENT;
   const Label total = m_builder.MakeNumberLabel({OBJ_TOTAL_LABEL, Element::kNone, m_panel.group},
-                                                TotalOf(graph, m_panel.group), ATTR_PIE_TOTAL_FORMAT);
+                                                asShare ? 1 : TotalOf(graph, m_panel.group), ATTR_PIE_TOTAL_FORMAT);
   // Of the hole, only what lies below its far wall is open.
   const double drop = std::min(Drop().y, Radii(m_style.hole).height);
   m_builder.AddLabelIfFree(total, m_center + Point{0, drop / 2});

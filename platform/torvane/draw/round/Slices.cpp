@@ -24,7 +24,19 @@ double ShownValue(const Graph& graph, int series, int group) {
   return graph.IsSuppressed(series, group) ? 0 : graph.Value(series, group).value_or(0);
 }
 
-bool FormatsPercents(const Graph& graph) { return graph.Get(ATTR_SLICE_FORMAT).kind == NUMFMT_PERCENT; }
+/// A funnel writes its values like any data labels; its slice format only turns them into percentages.
+NumberFormat ValueFormat(const Graph& graph) {
+  const NumberFormat format = graph.Get(ATTR_SLICE_FORMAT);
+  return graph.Kind() == ChartKind::Funnel && format.kind != NUMFMT_PERCENT ? graph.Get(ATTR_DATA_FORMAT) : format;
+}
+
+/// For the values in the legend, which are never shares.
+NumberFormat AmountFormat(const Graph& graph) {
+  for (const NumberFormat& format : {ValueFormat(graph), graph.Get(ATTR_PIE_TOTAL_FORMAT)}) {
+    if (format.kind != NUMFMT_PERCENT) return format;
+  }
+  return {};
+}
 
 std::vector<SliceLabel> LabelsOf(const SceneBuilder& builder, const Slice& slice, int group, double maxWidth) {
   const Graph& graph = builder.GetGraph();
@@ -39,8 +51,8 @@ std::vector<SliceLabel> LabelsOf(const SceneBuilder& builder, const Slice& slice
   if ((content & LABEL_TEXT) && !name.empty())
     labels.push_back({builder.MakeLabel(element, name, maxWidth), namePosition});
   if (!(content & LABEL_VALUE)) return labels;
-  const NumberFormat format = graph.Get(ATTR_SLICE_FORMAT);
-  const NumberText number = (content & LABEL_PERCENT) || FormatsPercents(graph)
+  const NumberFormat format = ValueFormat(graph);
+  const NumberText number = (content & LABEL_PERCENT) || format.kind == NUMFMT_PERCENT
                                 ? FormatPercentage(share * 100, format)
                                 : FormatNumber(ShownValue(graph, slice.series, group), format);
   SliceLabel value{builder.MakeLabel(element, number.text), valuePosition};
@@ -160,8 +172,7 @@ std::vector<LegendEntry> SliceLegendEntries(const SceneBuilder& builder) {
       size = Sum(size, std::abs(value));
     }
     if (shown == LEGEND_VALUES || shown == LEGEND_VALUES_AND_PERCENTS) {
-      entry.text +=
-          L"  " + builder.FormatNumber(total, FormatsPercents(graph) ? ATTR_PIE_TOTAL_FORMAT : ATTR_SLICE_FORMAT);
+      entry.text += L"  " + FormatNumber(total, AmountFormat(graph)).text;
     }
     if (shown == LEGEND_PERCENTS || shown == LEGEND_VALUES_AND_PERCENTS) {
       entry.text += L"  " + FormatPercentage(whole > 0 ? size / whole * 100 : 0, {}).text;
