@@ -10,6 +10,8 @@ namespace {
 /// The bit of TV_PLACE_ALWAYS that the engine wants with the bits of a single axis.
 constexpr PlacementFlags kPlaceOneAxis = 0x4000;
 
+constexpr int kScaleRadios[] = {IDC_GROUP_TIME_SCALE, IDC_GROUP_ORDINAL_SCALE, IDC_GROUP_NUMERIC_SCALE};
+
 bool HasLabels(const CGraph& graph, AxisKind axis) {
   return graph.Read(kAxisDisplay.OrDataAxis(axis)) & AXIS_SHOW_LABELS;
 }
@@ -57,15 +59,15 @@ BOOL CChartOptDisplayStatusTab::OnInitDialog() {
 
 void CChartOptDisplayStatusTab::InitScaleRadios() {
   if (!Graph().HasAxis(AxisKind::Group) || Graph().IsGanttChart() || Graph().Is3D() || IsRoundFamily(Family())) {
-    Disable({IDC_GROUP_TIME_SCALE, IDC_GROUP_ORDINAL_SCALE, IDC_GROUP_NUMERIC_SCALE});
+    Disable(kScaleRadios);
     return;
   }
   const TimeAxisInfo axis = Graph().GetTimeAxisInfo();
   if (axis.groupAxisNumeric) {
     m_scaleKind = axis.on ? ScaleKind::Time : ScaleKind::Numeric;
-    Tick(axis.on ? IDC_GROUP_TIME_SCALE : IDC_GROUP_NUMERIC_SCALE);
+    TickOnly(axis.on ? IDC_GROUP_TIME_SCALE : IDC_GROUP_NUMERIC_SCALE, kScaleRadios);
   } else if (!axis.on) {
-    Tick(IDC_GROUP_ORDINAL_SCALE);
+    TickOnly(IDC_GROUP_ORDINAL_SCALE, kScaleRadios);
   }
 }
 

@@ -44,7 +44,7 @@ BOOL CChartOptLegendTab::OnInitDialog() {
 
   Tick(IDC_SHOW_LEGEND, IsLegendShown());
   EnableLegendControls();
-  if (const int* radio = RowAt(kLayoutRadios, LegendLayoutIndex(Graph()))) Tick(*radio);
+  if (const int* radio = RowAt(kLayoutRadios, LegendLayoutIndex(Graph()))) TickOnly(*radio, kLayoutRadios);
   Combo(IDC_LEGEND_FRAME).SetCurSel(LegendFrameIndex(Graph()));
   return TRUE;
 }

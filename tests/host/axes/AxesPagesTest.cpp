@@ -71,7 +71,9 @@ TEST_F(AxesPages, TheGroupAxisTakesItsLookFromScaleToScale) {
   numeric.minorSteps = 7;
   m_chart.Write(ATTR_X_SCALE, numeric);
   ChartOptions(DisplayStatus, [](User& user) {
-    EXPECT_TRUE(user.IsTicked(IDC_GROUP_NUMERIC_SCALE));
+    user.Focus(IDC_SHOW_GROUP_AXIS);
+    user.Press(VK_TAB);
+    EXPECT_EQ(GetFocus(), user.Control(IDC_GROUP_NUMERIC_SCALE)) << "Tab stops at the ticked radio";
     ExpectEachChangesPreview(user, {IDC_SHOW_GROUP_AXIS, IDC_GROUP_ORDINAL_SCALE, IDC_GROUP_TIME_SCALE});
   });
   EXPECT_EQ(m_chart.Read(ATTR_GROUP_SCALE), (OrdinalScaleInfo{GRID_OUTER_TICKS, GRID_REGULAR, 7, GRID_NONE}));
