@@ -61,6 +61,8 @@ TEST(Cartesian, RisersStandWhereTheirValuesSay) {
       {kStacked, To(ATTR_SERIES_POSITION, SERIES_ON_BOTTOM, {OBJ_SERIES_RISER, 2}), 2, 0, {0, 3}},
       {kStacked, To(ATTR_SUPPRESSED, TRUE, {OBJ_SERIES_RISER, 1}), 2, 0, {2, 5}},
       {kWaterfall, {}, 1, 1, {2, 6}},
+      {kWaterfall, To(ATTR_DATA_BASE, DATA_FROM_MINIMUM), 1, 0, {-10, 6}},
+      {kWaterfall, To(ATTR_DATA_BASE, DATA_FROM_MINIMUM), 1, 1, {2, 6}},
   };
   for (const auto& row : cases) {
     Chart chart = ChartOfType(row.type);

@@ -132,7 +132,9 @@ TEST(SolidChart, AnswersEverySetting) {
           chart.Set(ATTR_3D_SERIES_SHAPE, {1, SHAPE_3D_LINE});
         }}},
       {k3DArea, {set(ATTR_GAP_WIDTH, 70), set(ATTR_USE_ENTIRE_GROUP_AXIS, 1)}},
-      {kSurface, {set(ATTR_COLOR_MODE, COLOR_BY_HEIGHT), set(ATTR_COLOR_MODE, COLOR_BY_GROUP)}},
+      {kSurface,
+       {set(ATTR_COLOR_MODE, COLOR_BY_HEIGHT), set(ATTR_COLOR_MODE, COLOR_BY_GROUP),
+        set(ATTR_3D_SERIES_LABEL_SKIP, 2)}},
       {k3DScatter,
        {set(ATTR_3D_MARKER_SIZE, 900), set(ATTR_3D_MARKER_SHAPE, MARKER_STAR), set(ATTR_3D_TIE_TO_FLOOR, 0),
         set(ATTR_3D_TIE_TO_LEFT_WALL, 1), set(ATTR_3D_TIE_TO_RIGHT_WALL, 1), set(ATTR_3D_TIE_TO_NEIGHBOR, 1)}},
@@ -327,6 +329,17 @@ TEST(Pie, SlicesRunClockwiseFromTheTopInProportion) {
 TEST(Pie, ProportionalAreaFollowsTheTotal) {
   const ClickMap map(ChartOf({MAJOR_PIE, MINOR_PROPORTIONAL_PIES}, {{10, 40}}));
   EXPECT_NEAR(1.0 * map.Of(OBJ_PIE_SLICE, 0, 1).clicks / map.Of(OBJ_PIE_SLICE, 0, 0).clicks, 4, 0.25);
+}
+
+TEST(Radar, AreasRiseFromZeroOrFromTheMinimum) {
+  for (const short minor : {MINOR_RADAR_STACKED, MINOR_RADAR_FILLED}) {
+    Chart chart = ChartOf({MAJOR_SPECIAL, minor}, {{8, 8, 8, 8, 8, 8}});
+    chart.Set(ATTR_Y1_RANGE, {RANGE_MANUAL, {}, 10, -30});
+    const int asBand = ClickMap(chart).Of(OBJ_SERIES_AREA).clicks;
+    chart.Set(ATTR_DATA_BASE, DATA_FROM_MINIMUM);
+    EXPECT_GT(asBand, 0) << minor;
+    EXPECT_GT(ClickMap(chart).Of(OBJ_SERIES_AREA).clicks, 2 * asBand) << minor;
+  }
 }
 
 TEST(Gauge, NeedleTurnsClockwiseWithItsValue) {

@@ -216,6 +216,10 @@ double Scale::ValueAt(double fraction) const {
                      : std::lerp(minimum, maximum, along);
 }
 
+double Scale::Base(short dataBase) const {
+  return dataBase == DATA_FROM_ZERO ? std::clamp(0.0, minimum, maximum) : minimum;
+}
+
 bool Scale::Contains(double value) const {
   if (logarithmic) return value >= minimum * (1 - kTolerance) && value <= maximum * (1 + kTolerance);
   return value >= minimum - step * kTolerance && value <= maximum + step * kTolerance;

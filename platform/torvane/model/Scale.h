@@ -22,6 +22,8 @@ struct Scale {
   double Fraction(double value) const;
   double ValueAt(double fraction) const;
   bool Contains(double value) const;
+  /// The value that risers and areas rise from, for a DataBase setting.
+  double Base(short dataBase) const;
   /// Ascending, from the minimum on; never more than a few hundred.
   std::vector<double> MajorTicks() const;
   std::vector<double> MinorTicks() const;

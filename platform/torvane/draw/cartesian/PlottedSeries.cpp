@@ -100,9 +100,7 @@ std::vector<std::span<const Datum>> PlottedSeries::Runs() const {
 }
 
 double BaseValue(const Plot& plot, int series) {
-  const Scale& scale = plot.AxisOf(series).scale;
-  if (plot.GetGraph().Get(ATTR_DATA_BASE) != DATA_FROM_ZERO) return scale.minimum;
-  return std::clamp(0.0, scale.minimum, scale.maximum);
+  return plot.AxisOf(series).scale.Base(plot.GetGraph().Get(ATTR_DATA_BASE));
 }
 
 std::vector<PlottedSeries> PlotGroups(const Plot& plot, std::span<const double> places) {
@@ -114,7 +112,7 @@ std::vector<PlottedSeries> PlotGroups(const Plot& plot, std::span<const double> 
   for (const int series : SeriesInOrder(graph)) {
     PlottedSeries& plotted = all.emplace_back(series, graph.LookOf(series));
     RunBuilder runs(plot, plotted);
-    double runningTotal = 0;
+    std::optional<double> runningTotal;
     for (const int group : groups) {
       std::optional<double> value = DrawnValue(graph, series, group);
       // The areas above a missing value rest on it as on a zero.
@@ -126,8 +124,12 @@ std::vector<PlottedSeries> PlotGroups(const Plot& plot, std::span<const double> 
       Datum datum{group, places[group], *value, BaseValue(plot, series), *value};
       if (graph.IsStacked()) stacks.Place(plotted, datum);
       if (isWaterfall) {
-        datum.from = runningTotal;
-        datum.to = runningTotal += *value;
+        // Only the first step stands on the base.
+        if (runningTotal) {
+          datum.from = *runningTotal;
+          datum.to += *runningTotal;
+        }
+        runningTotal = datum.to;
       }
       runs.Add(datum);
     }

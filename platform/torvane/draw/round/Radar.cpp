@@ -55,6 +55,7 @@ class Radar {
     /// What the series so far add up to on each spoke, above zero and below it.
     std::vector<double> above{};
     std::vector<double> below{};
+    bool isBare = true;  ///< no series is drawn on it yet
   };
 
   struct Reading {
@@ -62,7 +63,7 @@ class Radar {
     double value;
     double sum;  ///< of the stack up to it
     Point place;
-    Point base;  ///< where the series below it in the stack ends
+    Point base;  ///< where the series below it in the stack ends, or else the base of the data
   };
 
   double AngleOf(double group) const { return kTurn * group / std::max(m_groups, 1); }
@@ -224,6 +225,7 @@ std::vector<Radar::Reading> Radar::ReadingsOf(int series) {
   const auto at = [&](int group, double value) {
     return At(group, scale.Fraction(std::clamp(value, scale.minimum, scale.maximum)));
   };
+  const double dataBase = scale.Base(m_graph.Get(ATTR_DATA_BASE));
   std::vector<Reading> readings;
   for (int group = 0; group < m_groups; ++group) {
     const std::optional<double> cell = m_graph.Value(series, group);
@@ -232,21 +234,23 @@ std::vector<Radar::Reading> Radar::ReadingsOf(int series) {
     if (m_graph.IsStacked()) {
       // A stack has no gaps: what is missing adds nothing to it.
       double& sum = (value < 0 ? axis.below : axis.above)[group];
-      const Point base = at(group, sum);
+      const Point base = at(group, axis.isBare ? dataBase : sum);
       sum += value;
       readings.push_back({group, value, sum, at(group, sum), base});
     } else if (present && (scale.Contains(value) || m_graph.Get(axis.keys.outOfScale) != OUT_OF_SCALE_HIDDEN)) {
-      readings.push_back({group, value, value, at(group, value), m_center});
+      readings.push_back({group, value, value, at(group, value), at(group, dataBase)});
     }
   }
-  if (m_graph.IsSuppressed(series)) readings.clear();
+  if (m_graph.IsSuppressed(series)) return {};
+  axis.isBare = false;
   return readings;
 }
 
 void Radar::AddArea(int series, const std::vector<Reading>& readings) {
   Path outline;
   for (const Reading& reading : readings) outline.push_back(reading.place);
-  if (m_graph.IsStacked()) {
+  const auto isOffCenter = [this](const Reading& reading) { return (reading.base - m_center).Length() > 0; };
+  if (std::ranges::any_of(readings, isOffCenter)) {
     // Round the outside, in along the first spoke, and back round the inside.
     outline.push_back(readings.front().place);
     outline.push_back(readings.front().base);

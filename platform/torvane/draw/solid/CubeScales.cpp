@@ -38,10 +38,7 @@ CubeScales::CubeScales(const Graph& graph)
   m_groups.edgeToEdge = m_groups.rows > 1 && (surface || (!hasRisers && graph.Get(ATTR_USE_ENTIRE_GROUP_AXIS)));
 }
 
-double CubeScales::Base() const {
-  const bool fromZero = m_graph.Get(ATTR_3D_DATA_BASE) == DATA_FROM_ZERO;
-  return m_data.Fraction(fromZero ? std::clamp(0.0, m_data.minimum, m_data.maximum) : m_data.minimum);
-}
+double CubeScales::Base() const { return m_data.Fraction(m_data.Base(m_graph.Get(ATTR_3D_DATA_BASE))); }
 
 std::optional<double> CubeScales::FractionOf(std::optional<double> value, const Scale& scale,
                                              Attr<short> outOfScale) const {
