@@ -147,9 +147,10 @@ TEST_F(NumberPageTest, AListReopensOnTheStoredType) {
     int entry;
     const wchar_t* sample;
   } cases[] = {
-      {L"Date", 2, L"7.2.02"},        {L"Date", 8, L"7.2.02 12:14"},   {L"Time", 2, L"12:14:24"},
-      {L"Fraction", 5, L"123 4/8"},   {L"Fraction", 7, L"123 45/100"}, {L"Fraction", 1, L"123 9/20"},
-      {L"Special", 1, L"00001-2345"}, {L"Special", 2, L"001-2345"},    {L"Special", 3, L"000-01-2345"},
+      {L"Date", 2, L"7.2.02"},         {L"Date", 8, L"7.2.02 12:14"},  {L"Time", 2, L"12:14:24"},
+      {L"Time", 4, L"2.7.02 12:14"},   {L"Fraction", 5, L"123 4/8"},   {L"Fraction", 7, L"123 45/100"},
+      {L"Fraction", 1, L"123 9/20"},   {L"Special", 1, L"00001-2345"}, {L"Special", 2, L"001-2345"},
+      {L"Special", 3, L"000-01-2345"},
   };
   for (const auto& row : cases) {
     Open([&](User& user) {

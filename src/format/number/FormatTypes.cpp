@@ -1,5 +1,7 @@
 #include "format/number/FormatTypes.h"
 
+#include <algorithm>
+
 #include "library/LocaleInfo.h"
 #include "resources/number/NumberFormatIds.h"
 
@@ -121,6 +123,17 @@ std::span<const FormatType> FormatTypesOf(NumberCategory category) {
   const int order = GetLocaleNumber(LOCALE_ILDATE);
   if (order < 0 || order >= std::ssize(kDates)) return {};
   return category == NumberCategory::Date ? kDates[order] : kTimes;
+}
+
+std::optional<int> FindFormatType(std::span<const FormatType> types, const NumberFormat& format) {
+  const auto found = std::ranges::find_if(types, [&format](const FormatType& type) { return type.Matches(format); });
+  if (found == types.end()) return std::nullopt;
+  return static_cast<int>(found - types.begin());
+}
+
+NumberCategory CategoryToOpenOn(const NumberFormat& format) {
+  const auto lists = [&format](NumberCategory category) { return FindFormatType(FormatTypesOf(category), format); };
+  return lists(NumberCategory::Time) && !lists(NumberCategory::Date) ? NumberCategory::Time : CategoryOf(format);
 }
 
 CString PatternForViewingLocale(CString pattern) {

@@ -1,7 +1,7 @@
 // The ready-made formats that the categories Date, Time, Fraction and Special list.
 #pragma once
 
-#include <vector>
+#include <optional>
 
 #include "format/number/FormatRecord.h"
 
@@ -23,6 +23,12 @@ struct FormatType {
 
 /// Dates come in the viewing locale's order; a locale with an unknown order has neither dates nor times.
 std::span<const FormatType> FormatTypesOf(NumberCategory category);
+/// The position of the entry that the record holds.
+std::optional<int> FindFormatType(std::span<const FormatType> types, const NumberFormat& format);
+
+/// As `CategoryOf`, but Time for a date and time that only that list has: its dates put the month first in every
+/// locale, and the Date page would replace such a format as it opened.
+NumberCategory CategoryToOpenOn(const NumberFormat& format);
 
 /// Replaces every '/' and ':' (with their quotes) by the viewing locale's separator, quoted.
 CString PatternForViewingLocale(CString pattern);

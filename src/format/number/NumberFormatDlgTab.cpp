@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/Graph.h"
+#include "format/number/FormatTypes.h"
 #include "format/number/NumberFormatCustomTab.h"
 #include "format/number/NumberFormatGeneralTab.h"
 #include "format/number/NumberFormatNumberTab.h"
@@ -67,7 +68,7 @@ BOOL CNumberFormatDlgTab::OnInitDialog() {
   CNumberFormatPage::OnInitDialog();
   m_categories.ResetContent();
   for (const UINT name : kCategoryNames) m_categories.AddString(CString::FromResource(name), m_categories.GetCount());
-  m_categories.SetCurSel(static_cast<int>(CategoryOf(ReadOrAdoptAxisFormat())));
+  m_categories.SetCurSel(static_cast<int>(CategoryToOpenOn(ReadOrAdoptAxisFormat())));
   OnCategory();
   if (FormatsGroupAxis()) m_helpId = HID_GROUP_AXIS_NUMBERS;
   return TRUE;

@@ -1,7 +1,5 @@
 #include "format/number/NumberFormatTypeTab.h"
 
-#include <algorithm>
-
 #include "resources/number/NumberFormatIds.h"
 
 namespace {
@@ -32,9 +30,7 @@ void CNumberFormatTypeTab::DoDataExchange(CDataExchange* exchange) {
 BOOL CNumberFormatTypeTab::OnInitDialog() {
   CNumberFormatPage::OnInitDialog();
   for (const FormatType& type : m_types) m_list.AddString(type.GetText());
-  const NumberFormat format = ReadFormat();
-  const auto stored = std::ranges::find_if(m_types, [&format](const FormatType& type) { return type.Matches(format); });
-  m_list.SetCurSel(stored == m_types.end() ? 0 : static_cast<int>(stored - m_types.begin()));
+  m_list.SetCurSel(FindFormatType(m_types, ReadFormat()).value_or(0));
   OnType();
   return TRUE;
 }
