@@ -74,7 +74,8 @@ void CAxisLayoutTab::OnSide(UINT radioId) {
   const auto chosen = std::ranges::find(kSides, static_cast<int>(radioId), &std::pair<int, AxisSide>::first);
   TickOnly(chosen->first, kSideRadios);
   Graph().SetAxisSide(GetCurrentAxis(), chosen->second);
-  PlaceDefaultElements(Graph().GetPlacementFlags(FALSE, FALSE), PLACEMENT_LEGEND_RIGHT);
+  // In the chart's own mode, or the legend would jump to the right along with the axis.
+  PlaceDefaultElements(Graph().GetPlacementFlags(FALSE, FALSE), Graph().GetPlacementMode());
   ShowLabelState();
   UpdatePreview(FALSE);
 }

@@ -57,8 +57,8 @@ const MessageMap& CGridScaleNumScaleTab::GetMessageMap() const {
                                   on::EditChange(IDC_SCALE_MAXIMUM, &Page::OnBoundChange),
                                   on::EditChange(IDC_MAJOR_INTERVAL, &Page::OnStepsChange),
                                   on::EditChange(IDC_MINOR_STEPS, &Page::OnStepsChange),
-                                  on::Control(EN_KILLFOCUS, IDC_SCALE_MINIMUM, &Page::OnBoundKillFocus),
-                                  on::Control(EN_KILLFOCUS, IDC_SCALE_MAXIMUM, &Page::OnBoundKillFocus),
+                                  on::Control(EN_KILLFOCUS, IDC_SCALE_MINIMUM, &Page::OnMinimumKillFocus),
+                                  on::Control(EN_KILLFOCUS, IDC_SCALE_MAXIMUM, &Page::OnMaximumKillFocus),
                                   on::Notify(TCN_SELCHANGING, IDC_TABS, &Page::OnTabSelChanging),
                               }};
   return map;
@@ -98,6 +98,7 @@ BOOL CGridScaleNumScaleTab::OnInitDialog() {
   return TRUE;
 }
 
+// The bounds too: Enter takes no focus from them, and would let the scale collapse to nothing.
 BOOL CGridScaleNumScaleTab::ValidatePage() {
   return AcceptEntry(m_minimum) && AcceptEntry(m_maximum) && AcceptEntry(m_interval) && AcceptEntry(m_minorSteps);
 }
@@ -236,10 +237,14 @@ void CGridScaleNumScaleTab::OnBoundChange(UINT editId) {
   UpdatePreview(FALSE);
 }
 
-void CGridScaleNumScaleTab::OnBoundKillFocus() {
-  if (!m_minimum.IsWindowEnabled() || !m_maximum.IsWindowEnabled()) return;
-  // The edit has checked itself by now, so these are the entries to fall back to from here on.
-  if (m_minimum.IsValid() && m_maximum.IsValid()) KeepBoundsApart(m_minimum.UpdateValue(), m_maximum.UpdateValue());
+// An edit has checked itself by now, so its entry is the one to fall back to, and it limits the other bound.
+
+void CGridScaleNumScaleTab::OnMinimumKillFocus() {
+  if (AreBothBoundsTyped() && m_minimum.IsValid()) m_maximum.SetRange(m_minimum.UpdateValue(), kUnbounded, TRUE);
+}
+
+void CGridScaleNumScaleTab::OnMaximumKillFocus() {
+  if (AreBothBoundsTyped() && m_maximum.IsValid()) m_minimum.SetRange(-kUnbounded, m_maximum.UpdateValue(), TRUE);
 }
 
 void CGridScaleNumScaleTab::OnRangeChanged(double maximum, double minimum) {
@@ -321,6 +326,7 @@ void CGridScaleNumScaleTab::OnLogarithmic() {
 
 void CGridScaleNumScaleTab::OnIncludeZero() {
   Graph().SetZeroAlwaysIncluded(GetCurrentAxis(), IsTicked(IDC_INCLUDE_ZERO));
+  // An interval chosen for values around 1000 would cover a scale from zero with gridlines.
   const DrawnScale drawn = GetDrawnScale();
   OnRangeChanged(drawn.high, drawn.low);
   UpdatePreview(FALSE);

@@ -28,6 +28,7 @@ class CGridScaleNumScaleTab final : public CAxisTab {
 
   DrawnScale GetDrawnScale() const;
   bool IsPercentScale() const;
+  bool AreBothBoundsTyped() const { return m_minimum.IsWindowEnabled() && m_maximum.IsWindowEnabled(); }
   bool IsLogarithmic() const { return Graph().IsLogScale(GetCurrentAxis()); }
 
   void ShowBounds();
@@ -52,7 +53,8 @@ class CGridScaleNumScaleTab final : public CAxisTab {
   void OnAutoBound(UINT checkId);
   void OnAutoSteps();
   void OnBoundChange(UINT editId);
-  void OnBoundKillFocus();
+  void OnMinimumKillFocus();
+  void OnMaximumKillFocus();
   void OnStepsChange();
   void OnTabSelChanging(NMHDR*, LRESULT* refuse);
 

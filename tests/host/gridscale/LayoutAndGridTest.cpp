@@ -7,6 +7,7 @@ using Gridlines = GridScaleTest;
 
 TEST_F(AxisLayout, EverySettingOfANumericAxisShows) {
   m_chart.Write(ATTR_Y1_RANGE, {RANGE_MANUAL, {}, 100, -50});
+  m_chart.Write(ATTR_LEGEND_PLACEMENT, LEGEND_BELOW);
   Edit(kY1, kLayout, [](User& user) {
     user.Inspect("axes-layout-through-zero");
     EXPECT_EQ(user.Text(IDC_AXIS_ON_RIGHT), L"Axis on Right");
@@ -23,6 +24,7 @@ TEST_F(AxisLayout, EverySettingOfANumericAxisShows) {
   EXPECT_EQ(m_chart.Read(ATTR_Y1_HIDDEN_LABELS), HIDE_MINIMUM_LABEL);
   EXPECT_EQ(m_chart.Read(ATTR_Y1_SIDE), AXIS_SIDE_BOTH);
   EXPECT_EQ(m_chart.Read(ATTR_DATA_BASE), DATA_FROM_MINIMUM);
+  EXPECT_EQ(m_chart.Read(ATTR_LEGEND_PLACEMENT), LEGEND_BELOW);
 }
 
 TEST_F(AxisLayout, GroupLabelsAreSkippedAndStaggered) {

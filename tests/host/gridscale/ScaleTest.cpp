@@ -66,6 +66,15 @@ TEST_F(NumericScale, TheBoundsCannotCrossEvenByEnter) {
   EXPECT_EQ(m_chart.Read(ATTR_Y1_RANGE), (ScaleRange{RANGE_MANUAL, {}, 60, 5}));
 }
 
+TEST_F(NumericScale, EqualBoundsAreMendedByMovingOneOfThem) {
+  FixRange(60, 60);
+  Edit(kY1, kScales, [](User& user) {
+    user.Type(IDC_SCALE_MINIMUM, L"0");
+    user.Focus(IDC_AUTO_MAXIMUM);
+  });
+  EXPECT_EQ(m_chart.Read(ATTR_Y1_RANGE), (ScaleRange{RANGE_MANUAL, {}, 60, 0}));
+}
+
 TEST_F(NumericScale, StoredStepsOpenWithinTheirRangesAndAreAccepted) {
   FixRange(0, 100);
   m_chart.Write(ATTR_Y1_INTERVAL, {TRUE, {}, 1});
