@@ -56,6 +56,7 @@ void CBasePageTab::InitBubbleFormatRadios() {
 void CBasePageTab::OnBubbleFormatClick(int id) {
   if (!IsOneOf(id, kBubbleRadios)) return;
   TickOnly(id, kBubbleRadios);
+  // Not the value that gives a scatter its labels: with that, the labels' cells would be read as the next bubble.
   Graph().SetAttrSI(ATTR_DATA_VARIANT, id == IDC_BUBBLE_TRIPLES ? VARIANT_BUBBLE_TRIPLES : VARIANT_BUBBLE_LABELLED);
   UpdatePreview(FALSE);
 }

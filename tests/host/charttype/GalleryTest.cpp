@@ -243,6 +243,23 @@ TEST_F(Gallery, AHostWithoutAGraphGetsOneInEitherMode) {
   }
 }
 
+TEST_F(Gallery, TheHostsExtraDataIsNeverRead) {
+  void* const unreadable = VirtualAlloc(nullptr, 1, MEM_RESERVE, PAGE_NOACCESS);
+  const int result = test::Drive(
+      [&] {
+        return PromptChartTypesDialogWithDA(m_window, nullptr, &m_chart.graph, FALSE, unreadable, &m_applied, "Ours");
+      },
+      [](User& user) {
+        EXPECT_EQ(user.Caption(), L"Ours");
+        user.Pick(IDC_FAMILIES, L"Line");
+        user.Click(IDOK);
+      });
+  VirtualFree(unreadable, 0, MEM_RELEASE);
+  EXPECT_EQ(result, IDOK);
+  EXPECT_EQ(m_applied, 1);
+  EXPECT_EQ(m_chart.Read(ATTR_CHART_TYPE).major, MAJOR_LINE);
+}
+
 TEST_F(Gallery, LeaksNothing) {
   m_sandbox.CopySampleData();
   for (const BOOL newGraphMode : {FALSE, TRUE}) {
