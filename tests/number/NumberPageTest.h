@@ -41,7 +41,7 @@ class NumberPageTest : public test::LibraryTest {
 
     BOOL OnInitDialog() override {
       CBaseDialog::OnInitDialog();
-      m_page.Replace({7, 4}, [this] {
+      m_page.Replace(CPoint{7, 4}, [this] {
         return std::make_unique<CNumberFormatDlgTab>(this, &m_test.m_env, ATTR_Y1_FORMAT, &m_test.m_graph, nullptr,
                                                      kHostsHelpId);
       });
