@@ -68,6 +68,11 @@ const std::initializer_list<Dialog> kDialogs = {
      }},
 
     // Formatting
+    {L"format", L"&Format Selection...", L"column", OBJ_TITLE,
+     [](Host& h) {
+       return PromptFormattingDialog(h.window, nullptr, &h.graph, &h.selection, h.env, &h.applied, nullptr,
+                                     h.customColors.data());
+     }},
     {L"drop-shadow", L"&Drop Shadow...", L"column", OBJ_NONE, EditShadow},
 
     // Axes

@@ -117,6 +117,12 @@ TOLVA_API int PromptVisualizeDialog(HWND parent, HWND view, TvGraph** graphVar, 
 /* Edits `shadow` in place, and leaves it so on IDCANCEL too: pass a copy, and keep it when `ok` receives 1. */
 TOLVA_API int PromptDropShadowDialog(HWND parent, HWND view, DropShadowRecord* shadow, int* ok);
 
+/* Formats the selected elements: their font, fill, line and number format, and what else their kind has. The host keeps
+ * its graph. `customColors`, unless NULL, is 16 colours for the custom boxes of the colour dialog, and receives them
+ * back. With nothing selected it tells the user so and returns -1. */
+TOLVA_API int PromptFormattingDialog(HWND parent, HWND view, TvGraph** graphVar, TvSelList** listVar, TvDrawEnv* env,
+                                     int* applied, const char* caption, COLORREF* customColors);
+
 /* Give the areas, the texts or the lines of the selected elements a pattern in two colours. */
 TOLVA_API int PromptFillPatternDialog(HWND parent, HWND view, TvGraph** graphVar, TvSelList** listVar, int* applied);
 TOLVA_API int PromptTextPatternDialog(HWND parent, HWND view, TvGraph** graphVar, TvSelList** listVar, int* applied);

@@ -78,6 +78,11 @@ int CBaseDialog::GetToolTipStringID(int controlId) const {
   return kNoToolTip;
 }
 
+CString CBaseDialog::GetToolTipText(int controlId) const {
+  const int stringId = GetToolTipStringID(controlId);
+  return stringId == kNoToolTip ? CString() : CString::FromResource(stringId);
+}
+
 void CBaseDialog::AddToolTip(const CWnd* child) {
   if (GetToolTipStringID(child->GetDlgCtrlID()) != kNoToolTip) m_toolTip.AddTool(child);
 }
@@ -93,10 +98,9 @@ BOOL CBaseDialog::OnToolTipText(UINT, NMHDR* header, LRESULT*) {
   const bool isWide = header->code == TTN_NEEDTEXTW;
   const bool byHandle = (isWide ? wide.uFlags : narrow.uFlags) & TTF_IDISHWND;
   const int id = byHandle ? ::GetDlgCtrlID(reinterpret_cast<HWND>(header->idFrom)) : static_cast<int>(header->idFrom);
-  const int stringId = id == 0 ? kNoToolTip : GetToolTipStringID(id);
-  if (stringId == kNoToolTip) return TRUE;
+  if (id == 0) return TRUE;
 
-  m_toolTipText = CString::FromResource(stringId).Left(kMaxToolTipLength);
+  m_toolTipText = GetToolTipText(id).Left(kMaxToolTipLength);
   if (isWide) {
     wide.lpszText = const_cast<wchar_t*>(m_toolTipText.GetString());
   } else {

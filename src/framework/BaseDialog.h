@@ -100,6 +100,10 @@ class CBaseDialog : public CResizeableDialog {
   virtual void AddToolTip(const CWnd* child);
   /// A tooltip for something that the dialog paints itself; a hidden placeholder would never get the mouse.
   void AddAreaToolTip(const CRect& area, UINT stringId) { m_toolTip.AddTool(this, stringId, area, stringId); }
+  /// The same for the area of a hidden placeholder, with the text that `GetToolTipText` gives for its id.
+  void AddPlaceholderToolTip(int id) { m_toolTip.AddTool(this, LPSTR_TEXTCALLBACKW, GetDlgItemRect(id), id); }
+  /// Asked each time a tip is about to show.
+  virtual CString GetToolTipText(int controlId) const;
 
   /// Fills the combo boxes of the templates in ComboStrings.cpp.
   virtual void InitComboStrings(UINT templateId);

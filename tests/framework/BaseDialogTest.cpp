@@ -2,7 +2,6 @@
 #include "framework/SamplePage.h"
 #include "mfc/ScopedValue.h"
 #include "support/Resources.h"
-#include "support/Windows.h"
 
 namespace {
 
@@ -14,23 +13,6 @@ constexpr SliderTriple kDepth{IDC_DEPTH_SLIDER, IDC_DEPTH_EDIT, IDC_DEPTH_SPIN, 
 
 void ArmDepth(SamplePage& page) { page.BindSlider(kDepth, ATTR_DEPTH); }
 void ArmNothing(SamplePage&) {}
-
-// The text that the dialog's tooltip control would show for a control; nothing when the control is no tool of it.
-std::optional<std::wstring> ToolTipOf(HWND control) {
-  for (HWND window : test::ThreadWindows()) {
-    TOOLINFOW tool = CToolTipCtrl::EmptyTool();
-    tool.hwnd = GetParent(control);
-    tool.uId = reinterpret_cast<UINT_PTR>(control);
-    if (test::WindowClass(window) != TOOLTIPS_CLASSW) continue;
-    if (!SendMessageW(window, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool))) continue;
-    NMTTDISPINFOW request{};
-    request.hdr = {window, tool.uId, TTN_NEEDTEXTW};
-    request.uFlags = TTF_IDISHWND;
-    SendMessageW(tool.hwnd, WM_NOTIFY, tool.uId, reinterpret_cast<LPARAM>(&request));
-    return request.lpszText;
-  }
-  return std::nullopt;
-}
 
 TEST_F(BaseDialog, ATripleStaysInStepAndWritesEveryChange) {
   m_chart.Write(ATTR_USE_DEPTH, true);
@@ -63,9 +45,9 @@ TEST_F(BaseDialog, AnEleventhTripleIsRefused) {
 
 TEST_F(BaseDialog, ToolTipsComeFromTheTablesAndAreCut) {
   Open(ArmNothing, [](User& user) {
-    EXPECT_EQ(ToolTipOf(user.Control(IDOK)), L"Accept changes and closes dialog");
-    EXPECT_EQ(ToolTipOf(user.Control(IDC_SHAPE)).value_or(L"").size(), 511u);
-    EXPECT_EQ(ToolTipOf(user.Control(IDC_PIE)), std::nullopt);
+    EXPECT_EQ(user.ToolTip(IDOK), L"Accept changes and closes dialog");
+    EXPECT_EQ(user.ToolTip(IDC_SHAPE).value_or(L"").size(), 511u);
+    EXPECT_EQ(user.ToolTip(IDC_PIE), std::nullopt);
   });
 }
 

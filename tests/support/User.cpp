@@ -235,6 +235,27 @@ std::vector<std::wstring> User::Tabs() const {
 
 std::wstring User::CurrentTab() const { return TabCaption(TabStrip(), TabCtrl_GetCurSel(TabStrip())); }
 
+std::optional<std::wstring> User::ToolTip(int id) const {
+  const HWND control = Control(id);
+  const bool byHandle = IsWindowVisible(control);
+  for (HWND window : ThreadWindows()) {
+    TOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.hwnd = GetParent(control);
+    tool.uId = byHandle ? reinterpret_cast<UINT_PTR>(control) : id;
+    if (WindowClass(window) != TOOLTIPS_CLASSW) continue;
+    if (!SendMessageW(window, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool))) continue;
+
+    NMTTDISPINFOW request{};
+    request.hdr = {window, tool.uId, TTN_NEEDTEXTW};
+    request.uFlags = byHandle ? TTF_IDISHWND : 0;
+    request.lpszText = request.szText;
+    SendMessageW(tool.hwnd, WM_NOTIFY, tool.uId, reinterpret_cast<LPARAM>(&request));
+    return request.lpszText;
+  }
+  return std::nullopt;
+}
+
 Picture User::Look(int id) const { return Picture::Of(Control(id)); }
 
 void User::Inspect(std::string_view name) const {

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +66,8 @@ class User {
   int Position(int sliderId) const;
   std::vector<std::wstring> Tabs() const;
   std::wstring CurrentTab() const;
+  // The tip of a control, or of the area of a hidden one; nothing when it is no tool.
+  std::optional<std::wstring> ToolTip(int id) const;
   // What the screen shows where the control is; two pictures compare equal when every pixel does.
   Picture Look(int id) const;
 

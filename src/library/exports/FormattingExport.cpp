@@ -1,0 +1,21 @@
+#include <algorithm>
+
+#include "format/FormattingDialog.h"
+#include "library/exports/DialogExport.h"
+#include "mfc/CommonDialogs.h"
+
+int PromptFormattingDialog(HWND parent, HWND view, TvGraph** graphVar, TvSelList** listVar, TvDrawEnv* env,
+                           int* applied, const char* caption, COLORREF* customColors) {
+  return RunDialogExport(parent, view, [&](CWnd* parentWindow, CWnd* viewWindow) -> int {
+    HostChart chart(graphVar, listVar);
+    CDrawEnv drawEnv(env);
+    const auto savedColors = CColorDialog::GetSavedCustomColors();
+    if (customColors) std::copy_n(customColors, savedColors.size(), savedColors.begin());
+    if (!chart.RequireSelection()) return kDialogNotRun;
+
+    CFormattingDialog dialog(parentWindow, viewWindow, &chart.graph, &chart.selection, &drawEnv, caption);
+    const int endCode = RunModal(dialog, applied);
+    if (customColors) std::ranges::copy(savedColors, customColors);
+    return endCode;
+  });
+}

@@ -1,0 +1,274 @@
+#include <colordlg.h>
+#include <commctrl.h>
+
+#include "mfc/StandardIds.h"
+#include "resources/common/CommonIds.h"
+#include "resources/format/FormattingIds.h"
+#include "resources/options/TitleIds.h"
+#include "resources/presets/PresetIds.h"
+#include "support/ChartTest.h"
+
+namespace {
+
+using test::User;
+using Texts = std::vector<std::wstring>;
+
+class FormattingDialog : public test::ChartTest {
+ protected:
+  int Run(const Story& story, const char* caption = nullptr) {
+    return test::Drive(
+        [&] {
+          return PromptFormattingDialog(m_window, nullptr, &m_chart.graph, &m_chart.selection, m_chart.env, &m_applied,
+                                        caption, m_customColors.data());
+        },
+        story);
+  }
+
+  // Formats the first element of a kind with its like, and presses OK.
+  void Format(short object, const Story& story) {
+    m_chart.Select(object);
+    Run([&](User& user) {
+      story(user);
+      user.Click(IDOK);
+    });
+  }
+
+  static void PressTool(User& user, int command) {
+    const HWND bar = user.Control(AFX_IDW_TOOLBAR);
+    RECT button{};
+    SendMessageW(bar, TB_GETRECT, command, reinterpret_cast<LPARAM>(&button));
+    user.ClickAt(bar, {button.left + 5, button.top + 5});
+  }
+
+  // Moves through the picker's popup by keyboard.
+  static void PickColor(User& user, std::initializer_list<UINT> keys) {
+    user.Focus(IDC_FORMAT_COLOR);
+    user.Press(VK_F4);
+    for (const UINT key : keys) user.Press(key);
+    user.Press(VK_RETURN);
+  }
+
+  static void ExpectPreviewToFollow(User& user, std::initializer_list<std::function<void()>> actions) {
+    for (int step = 1; const auto& action : actions) {
+      const test::Picture before = user.Look(IDC_PREVIEW);
+      action();
+      EXPECT_NE(user.Look(IDC_PREVIEW), before) << "step " << step;
+      ++step;
+    }
+  }
+
+  std::array<COLORREF, 16> m_customColors{RGB(1, 2, 3)};
+};
+
+TEST_F(FormattingDialog, EachElementGetsItsCaptionAndTabs) {
+  const struct {
+    const wchar_t* chart;
+    short object;
+    const wchar_t* caption;
+    Texts tabs;
+  } cases[] = {
+      {L"column", OBJ_BACKGROUND, L"Format Background", {L"Fill", L"Border"}},
+      {L"column", OBJ_FRAME, L"Format Chart Frame", {L"Fill", L"Border"}},
+      {L"column", OBJ_TITLE, L"Format Title", {L"Font", L"Fill", L"Border", L"Text"}},
+      {L"column", OBJ_SUBTITLE, L"Format Subtitle", {L"Font", L"Fill", L"Border", L"Text"}},
+      {L"column", OBJ_FOOTNOTE, L"Format Footnote", {L"Font", L"Fill", L"Border", L"Text"}},
+      {L"column", OBJ_Y1_TITLE, L"Format Axis Title", {L"Font", L"Fill", L"Border", L"Text"}},
+      {L"column", OBJ_LEGEND_BOX, L"Format Legend", {L"Fill", L"Border", L"Layout"}},
+      {L"column", OBJ_LEGEND_TEXT, L"Format Legend Entry", {L"Font", L"Fill", L"Border", L"Layout"}},
+      {L"column", OBJ_GROUP_AXIS_LINE, L"Format Axis Line", {L"Line"}},
+      {L"column", OBJ_Y1_LABELS, L"Format Axis Labels", {L"Font", L"Fill", L"Border", L"Number"}},
+      {L"column", OBJ_Y1_MAJOR_GRID, L"Format Gridlines", {L"Line", L"Scales", L"Layout"}},
+      {L"column", OBJ_SERIES_RISER, L"Format Series Riser", {L"Fill", L"Border"}},
+      {L"column", OBJ_DATA_LABEL, L"Format Data Labels", {L"Font", L"Fill", L"Border", L"Number", L"Layout"}},
+      {L"line", OBJ_SERIES_MARKER, L"Format Series Marker", {L"Fill", L"Border"}},
+      {L"pie", OBJ_PIE_SLICE, L"Format Pie Slice", {L"Fill", L"Border"}},
+  };
+  for (const auto& [chart, object, caption, tabs] : cases) {
+    SCOPED_TRACE(caption);
+    m_chart.Load(chart);
+    m_chart.Write(ATTR_DATA_LABELS_SHOWN, {SERIES_EVERY, TRUE});
+    m_chart.Select(object);
+    const std::string before = m_chart.Bytes();
+    Run([&](User& user) {
+      EXPECT_EQ(user.Caption(), caption);
+      EXPECT_EQ(user.Tabs(), tabs);
+      for (const std::wstring& tab : user.Tabs()) user.ChooseTab(tab);
+      user.Inspect("format-" + std::to_string(object));
+    });
+    EXPECT_EQ(m_applied, 0);
+    EXPECT_EQ(m_chart.Bytes(), before);
+  }
+}
+
+TEST_F(FormattingDialog, ATitleGetsAFontAFramedGradientAndANewText) {
+  m_sandbox.CopySampleData();
+  const TvGraph* graph = m_chart.graph;
+  Format(OBJ_TITLE, [&](User& user) {
+    user.Inspect("format-font");
+    EXPECT_EQ(user.SelectedText(IDC_FONT_FACE), L"Arial");
+    EXPECT_EQ(user.SelectedText(IDC_FONT_SIZE), L"14");
+    EXPECT_FALSE(user.IsShown(IDC_TEXT_ROTATION));
+    user.ChooseTab(L"Fill");
+    EXPECT_EQ(user.CurrentTab(), L"Font") << "a text without a frame has no fill";
+
+    ExpectPreviewToFollow(user, {
+                                    [&] { user.Pick(IDC_FONT_FACE, L"Liberation Serif"); },
+                                    [&] { user.Pick(IDC_FONT_SIZE, L"22"); },
+                                    [&] { PressTool(user, ID_BOLD); },
+                                    [&] { PressTool(user, ID_ITALIC); },
+                                    [&] { PressTool(user, ID_ALIGN_RIGHT); },
+                                    [&] {
+                                      PickColor(user, {VK_RIGHT, VK_RIGHT});
+                                    },
+                                    [&] { user.Pick(IDC_TEXT_FRAME, L"Beveled Frame"); },
+                                });
+    user.ChooseTab(L"Fill");
+    EXPECT_EQ(user.ToolTip(IDC_FORMAT_SAMPLE), L"R = 192, G = 192, B = 192");
+    ExpectPreviewToFollow(user, {[&] {
+                            user.Click(IDC_CHOOSE_GRADIENT);
+                            EXPECT_FALSE(user.IsShown(IDC_APPLY));
+                            user.ClickAt(user.Control(IDC_PRESET_GRID), {20, 20});
+                            user.Click(IDOK);
+                          }});
+    EXPECT_TRUE(user.ToolTip(IDC_FORMAT_SAMPLE)->starts_with(L"Gradient: Start R = "));
+    EXPECT_GT(user.Look(IDC_FORMAT_SAMPLE).ColorCount(), 20u);
+    user.Inspect("format-fill");
+
+    user.ChooseTab(L"Text");
+    EXPECT_EQ(GetFocus(), user.Control(IDC_TITLE_TEXT));
+    user.Type(IDC_TITLE_TEXT, L"Revenue");
+  });
+
+  EXPECT_EQ(m_applied, 1);
+  EXPECT_EQ(m_chart.graph, graph);
+  EXPECT_STREQ(m_chart.ReadSelected(ATTR_FONT).face, L"Liberation Serif");
+  EXPECT_EQ(m_chart.ReadSelected(ATTR_FONT_SIZE_POINTS), 2200);
+  EXPECT_EQ(m_chart.ReadSelected(ATTR_TEXT_STYLE), TEXT_STYLE_ITALIC);
+  EXPECT_EQ(m_chart.ReadSelected(ATTR_TEXT_ALIGNMENT), TEXT_ALIGN_RIGHT);
+  EXPECT_EQ(m_chart.ReadSelected(ATTR_TEXT_FRAME).style, FRAME_BEVELED);
+  EXPECT_EQ(m_chart.ReadSelected(ATTR_FILL_EFFECT).type, SFX_WASH);
+  EXPECT_STREQ(m_chart.Read(OBJ_SUBTITLE, ID_NONE, ID_NONE, ATTR_FONT).face, L"Arial");
+  wchar_t title[TV_TEXT_CAPACITY] = L"";
+  GetGraphTitle(m_chart.graph, title);
+  EXPECT_STREQ(title, L"Revenue");
+}
+
+TEST_F(FormattingDialog, ASeriesGetsATextureAndADashedBorder) {
+  m_sandbox.CopySampleData();
+  Format(OBJ_SERIES_RISER, [&](User& user) {
+    for (const int chooser : {IDC_CHOOSE_PATTERN, IDC_CHOOSE_PICTURE}) {
+      const test::Picture before = user.Look(IDC_PREVIEW);
+      user.Click(chooser);
+      user.Click(IDCANCEL);
+      EXPECT_EQ(user.Look(IDC_PREVIEW), before);
+    }
+    ExpectPreviewToFollow(user, {[&] {
+                            user.Click(IDC_CHOOSE_TEXTURE);
+                            user.ClickAt(user.Control(IDC_PRESET_GRID), {20, 20});
+                            user.Click(IDOK);
+                          }});
+    EXPECT_EQ(user.ToolTip(IDC_FORMAT_SAMPLE), L"Special Effect");
+    EXPECT_GT(user.Look(IDC_FORMAT_SAMPLE).ColorCount(), 10u);
+
+    user.ChooseTab(L"Border");
+    EXPECT_EQ(user.ToolTip(IDC_FORMAT_SAMPLE), L"Transparent Color");
+    ExpectPreviewToFollow(user, {
+                                    [&] { PickColor(user, {VK_DOWN}); },
+                                    [&] { user.Pick(IDC_LINE_THICKNESS, L"2 1/4 pt"); },
+                                    [&] { user.Pick(IDC_DASH_STYLE, 8); },
+                                });
+    user.Inspect("format-line");
+  });
+
+  const auto riser = [&](short series, auto attribute) { return m_chart.Read(OBJ_SERIES_RISER, series, 2, attribute); };
+  EXPECT_EQ(riser(0, ATTR_FILL_EFFECT).type, SFX_PICTURE);
+  EXPECT_EQ(riser(0, ATTR_LINE_WIDTH_POINTS), 225);
+  EXPECT_EQ(riser(0, ATTR_LINE_PATTERN), 8);
+  EXPECT_EQ(riser(1, ATTR_FILL_EFFECT).type, SFX_NONE);
+  EXPECT_EQ(riser(1, ATTR_LINE_PATTERN), LINE_STYLE_SOLID);
+}
+
+TEST_F(FormattingDialog, OnlyAxisLabelsMaySlant) {
+  Format(OBJ_Y1_TITLE, [](User& user) {
+    EXPECT_EQ(user.Items(IDC_TEXT_ROTATION), (Texts{L"Normal", L"90", L"180", L"270"}));
+  });
+
+  m_chart.Select(OBJ_GROUP_LABELS);
+  DetNodeRef axisTitle{};
+  ASSERT_TRUE(GetDetNode(m_chart.graph, OBJ_Y1_TITLE, ID_NONE, ID_NONE, 0, &axisTitle));
+  Select_AddItem(m_chart.graph, m_chart.selection, &axisTitle);
+  Run([](User& user) {
+    ExpectPreviewToFollow(user, {[&] { user.Pick(IDC_TEXT_ROTATION, L"45"); }});
+    user.Click(IDOK);
+  });
+  EXPECT_EQ(m_chart.Read(OBJ_GROUP_LABELS, ID_NONE, 1, ATTR_TEXT_ORIENTATION), TEXT_ROTATION_45);
+  EXPECT_EQ(m_chart.Read(OBJ_Y1_TITLE, ID_NONE, ID_NONE, ATTR_TEXT_ORIENTATION), TEXT_ROTATION_NORMAL);
+  Run([](User& user) { EXPECT_EQ(user.SelectedText(IDC_TEXT_ROTATION), L"45"); });
+}
+
+TEST_F(FormattingDialog, AStoredLineOpensOnTheNearestEntries) {
+  const struct {
+    short width, pattern;
+    const wchar_t* thickness;
+    int style;
+    short widthAfter;
+  } cases[] = {{20, 3, L"1/4 pt", 3, 25}, {45, 40, L"1/2 pt", -1, 45}, {900, 15, L"6 pt", 15, 900}};
+  for (const auto& [width, pattern, thickness, style, widthAfter] : cases) {
+    m_chart.Write(ATTR_LINE_WIDTH_POINTS, width);
+    m_chart.Write(ATTR_LINE_PATTERN, pattern);
+    Format(OBJ_GROUP_AXIS_LINE, [&](User& user) {
+      EXPECT_EQ(user.SelectedText(IDC_LINE_THICKNESS), thickness);
+      EXPECT_EQ(user.Selection(IDC_DASH_STYLE), style);
+    });
+    EXPECT_EQ(m_chart.ReadSelected(ATTR_LINE_WIDTH_POINTS), widthAfter);
+  }
+
+  m_chart.Write(ATTR_SIZES_IN_POINTS, false);
+  Format(OBJ_GROUP_AXIS_LINE, [](User& user) { user.Pick(IDC_LINE_THICKNESS, L"3 1/2 pt"); });
+  Format(OBJ_GROUP_AXIS_LINE, [](User& user) { EXPECT_EQ(user.SelectedText(IDC_LINE_THICKNESS), L"3 1/2 pt"); });
+}
+
+TEST_F(FormattingDialog, ASurfaceColouredByHeightHasNoFillToChoose) {
+  m_chart.Load(L"surface");
+  m_chart.Write(ATTR_COLOR_MODE, COLOR_BY_HEIGHT);
+  Format(OBJ_3D_RISER, [](User& user) {
+    user.ChooseTab(L"Fill");
+    EXPECT_EQ(user.CurrentTab(), L"Border");
+    EXPECT_TRUE(user.IsShown(IDC_DASH_STYLE));
+  });
+}
+
+TEST_F(FormattingDialog, TheCustomColoursGoInAndComeBack) {
+  m_chart.Select(OBJ_BACKGROUND);
+  Run(
+      [&](User& user) {
+        EXPECT_EQ(user.Caption(), L"Paint");
+        PickColor(user, {VK_DOWN, VK_UP});  // "More..."
+        user.Type(COLOR_RED, L"10");
+        user.Type(COLOR_GREEN, L"20");
+        user.Type(COLOR_BLUE, L"30");
+        user.Click(COLOR_ADD);
+        user.Click(IDOK);
+        EXPECT_EQ(user.ToolTip(IDC_FORMAT_SAMPLE), L"R = 10, G = 20, B = 30");
+      },
+      "Paint");
+  EXPECT_EQ(std::ranges::count(m_customColors, RGB(10, 20, 30)), 1);
+}
+
+TEST_F(FormattingDialog, AnEmptySelectionIsRefused) {
+  EXPECT_EQ(Run([](User& user) { EXPECT_EQ(user.Answer(), L"The selection list must not be empty!"); }), -1);
+  EXPECT_EQ(m_applied, kUntouched);
+  EXPECT_EQ(m_customColors[0], RGB(1, 2, 3));
+}
+
+TEST_F(FormattingDialog, LeavesNothingBehind) {
+  test::ExpectNoLeak([&] {
+    Format(OBJ_TITLE, [](User& user) {
+      user.Pick(IDC_TEXT_FRAME, L"Single Line Frame");
+      for (const std::wstring& tab : user.Tabs()) user.ChooseTab(tab);
+    });
+    m_chart.Draw();
+  });
+}
+
+}  // namespace
