@@ -92,6 +92,17 @@ TEST_F(AxisLayout, OnA3DChartTheWallsAndTheLabelsAgree) {
   EXPECT_TRUE(m_chart.Read(ATTR_REVERSE_SERIES));
 }
 
+TEST_F(AxisLayout, TheSpokesOfAStackedRadarAreItsXAxis) {
+  m_chart.Load(L"radar");
+  m_chart.Write(ATTR_CHART_TYPE, {MAJOR_SPECIAL, MINOR_RADAR_STACKED});
+  Run(kX, kLayout, [](User& user) {
+    for (int id : {IDC_AXIS_LABELS_SHOWN, IDC_AXIS_LINE_SHOWN}) ClickAndSee(user, id);
+    user.ChooseTab(L"Gridlines");
+    ClickAndSee(user, IDC_MAJOR_GRID_SHOWN);
+    PickAndSee(user, IDC_MAJOR_GRID_STYLE, L"Outer Ticks");
+  });
+}
+
 TEST_F(Gridlines, EveryStyleShowsOnEveryKindOfAxis) {
   const std::pair<const wchar_t*, Axis> cases[] = {
       {L"column", kY1},  {L"column", kGroup}, {L"dual-axes", kY2}, {L"scatter", kX},   {L"histogram", kX},

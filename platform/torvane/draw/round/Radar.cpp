@@ -42,6 +42,28 @@ constexpr AxisKeys kY2{NumericAxis::Y2,    ATTR_Y2_DISPLAY,      ATTR_Y2_SCALE, 
 
 bool IsFilled(const Graph& graph) { return graph.IsStacked() || graph.Type().minor == MINOR_RADAR_FILLED; }
 
+/// How the spokes and their names show.
+struct Spokes {
+  short display;
+  short majorStyle;
+  short minorStyle;
+};
+
+/// The spokes are the group axis, and on a stacked or dual radar also the X axis. There, either axis can take their
+/// line and names away, and either can give them gridlines.
+Spokes SpokesOf(const Graph& graph) {
+  const OrdinalScaleInfo groups = graph.Get(ATTR_GROUP_SCALE);
+  Spokes spokes{graph.Get(ATTR_GROUP_DISPLAY), groups.majorStyle, groups.minorStyle};
+  if (!graph.IsStacked() && !graph.HasDualAxes()) return spokes;
+
+  constexpr short kGridlines = AXIS_SHOW_MAJOR_GRID | AXIS_SHOW_MINOR_GRID;
+  const short display = graph.Get(ATTR_X_DISPLAY);
+  spokes.display = (spokes.display & display) | ((spokes.display | display) & kGridlines);
+  if (display & AXIS_SHOW_MAJOR_GRID) spokes.majorStyle = graph.Get(ATTR_X_SCALE).majorStyle;
+  if (display & AXIS_SHOW_MINOR_GRID) spokes.minorStyle = graph.Get(ATTR_X_SCALE).minorStyle;
+  return spokes;
+}
+
 class Radar {
  public:
   Radar(SceneBuilder& builder, const Box& area);
@@ -97,7 +119,8 @@ Radar::Radar(SceneBuilder& builder, const Box& area)
   const std::vector<double> zeros(m_groups);
   m_axes.push_back({kY1, ScaleOf(m_graph, kY1.axis), zeros, zeros});
   if (m_graph.HasDualAxes()) m_axes.push_back({kY2, ScaleOf(m_graph, kY2.axis), zeros, zeros});
-  for (int group = 0; group < m_groups && (m_graph.Get(ATTR_GROUP_DISPLAY) & AXIS_SHOW_LABELS); ++group) {
+  const bool named = SpokesOf(m_graph).display & AXIS_SHOW_LABELS;
+  for (int group = 0; group < m_groups && named; ++group) {
     m_names.push_back(builder.MakeLabel({OBJ_GROUP_LABELS, Element::kNone, group}, m_graph.GroupLabel(group),
                                         area.Width() * kWidestLabel, kLabelLines));
   }
@@ -208,13 +231,12 @@ void Radar::AddWeb() {
     if (display & AXIS_SHOW_MINOR_GRID) AddRings(keys.minorGrid, scale.MinorTicks(), scale, info.minorStyle);
     if (display & AXIS_SHOW_MAJOR_GRID) AddRings(keys.majorGrid, scale.MajorTicks(), scale, info.majorStyle);
   }
-  const short display = m_graph.Get(ATTR_GROUP_DISPLAY);
-  const OrdinalScaleInfo info = m_graph.Get(ATTR_GROUP_SCALE);
+  const auto [display, majorStyle, minorStyle] = SpokesOf(m_graph);
   for (int group = 0; group < m_groups; ++group) {
     const Point between = m_groups < kFewestCorners ? At(group + 0.5, 1) : (At(group, 1) + At(group + 1, 1)) * 0.5;
     if (display & AXIS_SHOW_LINE) AddSpoke(OBJ_GROUP_AXIS_LINE, At(group, 1), GRID_REGULAR);
-    if (display & AXIS_SHOW_MINOR_GRID) AddSpoke(OBJ_GROUP_MINOR_GRID, between, info.minorStyle);
-    if (display & AXIS_SHOW_MAJOR_GRID) AddSpoke(OBJ_GROUP_MAJOR_GRID, At(group, 1), info.majorStyle);
+    if (display & AXIS_SHOW_MINOR_GRID) AddSpoke(OBJ_GROUP_MINOR_GRID, between, minorStyle);
+    if (display & AXIS_SHOW_MAJOR_GRID) AddSpoke(OBJ_GROUP_MAJOR_GRID, At(group, 1), majorStyle);
   }
   if (m_graph.Get(kY1.display) & AXIS_SHOW_LINE) m_builder.AddLine(kY1.line, {m_center, At(0, 1)});
 }
