@@ -38,3 +38,40 @@ CSize CToolBar::CalcFixedLayout() const {
   SendPointer(TB_GETMAXSIZE, 0, &size);
   return size;
 }
+
+// Not every version of the control keeps the arrow keys from its dialog, or ticks a check button for the space bar.
+const MessageMap& CToolBar::GetMessageMap() const {
+  static const MessageMap map{CControl::GetMessageMap(),
+                              {on::GetDlgCode(&CToolBar::OnGetDlgCode), on::KeyDown(&CToolBar::OnKeyDown)}};
+  return map;
+}
+
+void CToolBar::OnKeyDown(UINT key, UINT, UINT) {
+  switch (key) {
+    case VK_LEFT: MoveHotButton(-1); break;
+    case VK_RIGHT: MoveHotButton(1); break;
+    case VK_SPACE: PressHotButton(); break;
+    default: Default();
+  }
+}
+
+TBBUTTON CToolBar::ButtonAt(int index) const {
+  TBBUTTON button{};
+  SendPointer(TB_GETBUTTON, index, &button);
+  return button;
+}
+
+void CToolBar::MoveHotButton(int step) {
+  int index = SendInt(TB_GETHOTITEM) + step;
+  while (ButtonAt(index).fsStyle & BTNS_SEP) index += step;
+  if (index >= 0 && index < SendInt(TB_BUTTONCOUNT)) SendMessage(TB_SETHOTITEM, index);
+}
+
+void CToolBar::PressHotButton() {
+  const TBBUTTON button = ButtonAt(SendInt(TB_GETHOTITEM));
+  if (!(button.fsState & TBSTATE_ENABLED)) return;
+  if (button.fsStyle & BTNS_CHECK) {
+    CheckButton(button.idCommand, (button.fsStyle & BTNS_GROUP) || !IsButtonChecked(button.idCommand));
+  }
+  GetParent()->SendPointer(WM_COMMAND, MAKEWPARAM(button.idCommand, BN_CLICKED), m_hWnd);
+}

@@ -6,7 +6,7 @@
 #include "mfc/ImageList.h"
 
 /// A row of picture buttons that stays where it is put. The parent gets each button's command and,
-/// with TBSTYLE_TOOLTIPS, a TTN_NEEDTEXT under the command's id.
+/// with TBSTYLE_TOOLTIPS, a TTN_NEEDTEXT under the command's id. The arrow keys and the space bar work the buttons.
 class CToolBar : public CControl {
  public:
   struct Button {
@@ -27,6 +27,15 @@ class CToolBar : public CControl {
   void CheckButton(UINT command, BOOL checked = TRUE) { SendMessage(TB_CHECKBUTTON, command, checked != FALSE); }
   void EnableButton(UINT command, BOOL enable = TRUE) { SendMessage(TB_ENABLEBUTTON, command, enable != FALSE); }
 
+ protected:
+  const MessageMap& GetMessageMap() const override;
+
  private:
+  TBBUTTON ButtonAt(int index) const;
+  void MoveHotButton(int step);
+  void PressHotButton();
+  UINT OnGetDlgCode() { return DLGC_WANTARROWS; }
+  void OnKeyDown(UINT key, UINT, UINT);
+
   CImageList m_images;
 };

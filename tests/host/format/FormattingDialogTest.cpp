@@ -188,6 +188,15 @@ TEST_F(FormattingDialog, ASeriesGetsATextureAndADashedBorder) {
   EXPECT_EQ(riser(1, ATTR_LINE_PATTERN), LINE_STYLE_SOLID);
 }
 
+TEST_F(FormattingDialog, TheToolBarWorksFromTheKeyboard) {
+  Format(OBJ_TITLE, [](User& user) {
+    user.Focus(IDC_FONT_SIZE);
+    for (const UINT key : {VK_TAB, VK_SPACE, VK_RIGHT, VK_SPACE, VK_RIGHT, VK_SPACE}) user.Press(key);
+  });
+  EXPECT_EQ(m_chart.ReadSelected(ATTR_TEXT_STYLE), TEXT_STYLE_ITALIC);
+  EXPECT_EQ(m_chart.ReadSelected(ATTR_TEXT_ALIGNMENT), TEXT_ALIGN_LEFT);
+}
+
 TEST_F(FormattingDialog, OnlyAxisLabelsMaySlant) {
   Format(OBJ_Y1_TITLE, [](User& user) {
     EXPECT_EQ(user.Items(IDC_TEXT_ROTATION), (Texts{L"Normal", L"90", L"180", L"270"}));
