@@ -94,7 +94,8 @@ void COptionsDialog::InitTabs() {
   };
   for (const auto& [kind, enabled] : states) EnableTab(static_cast<int>(kind), enabled);
 
-  OpenTab(static_cast<int>(m_initialKind));
+  const int asked = static_cast<int>(m_initialKind);
+  OpenTab(Tabs().IsTabEnabled(FindTab(asked)) ? asked : kNoKind);
 }
 
 std::unique_ptr<CBasePageTab> COptionsDialog::CreatePage(int kind) {

@@ -16,7 +16,8 @@ enum OptionsDialogMode : int {
 /// mode and on the family of the chart.
 class COptionsDialog final : public CTabbedDialog {
  public:
-  /// `view` and `caption` may be null. `showNumbers` lets the chart mode list the "Numbers" tab.
+  /// `view` and `caption` may be null. The first tab opens when that of `initialKind` is missing or disabled.
+  /// `showNumbers` lets the chart mode list the "Numbers" tab.
   COptionsDialog(CWnd* parent, CWnd* view, CGraph* hostGraph, CDrawEnv* env, CSelList* hostSelection,
                  OptionsDialogMode mode, OptionsPageKind initialKind, const char* caption, BOOL showNumbers);
 

@@ -37,7 +37,9 @@ void CBasePageTab::RefreshLineStyleControls() {
 
 void CBasePageTab::OnLineStyle() {
   const std::size_t index = Combo(IDC_LINE_STYLE).GetCurSel();
-  SetLineFlags(kLineStyles[index < std::size(kLineStyles) ? index : 0]);
+  const short flags = kLineStyles[index < std::size(kLineStyles) ? index : 0];
+  SetLineFlags(flags);
+  if (m_armed[kConnectLines]) Tick(IDC_CONNECT_LINES, flags & SERIES_SHOW_LINES);
   RefreshMarkerControls();
   UpdatePreview(FALSE);
 }
@@ -62,5 +64,10 @@ void CBasePageTab::InitConnectSmoothChecks(BOOL connect, BOOL smooth) {
 void CBasePageTab::OnConnectLinesClick(int id) {
   if (id != IDC_CONNECT_LINES) return;
   SetLinesShown(IsTicked(id));
+  if (HasControl(IDC_LINE_STYLE)) {
+    // No line style leaves a series without both its line and its markers.
+    if (!IsTicked(id)) SetLineFlag(SERIES_SHOW_MARKERS, true);
+    RefreshLineStyleControls();
+  }
   UpdatePreview(FALSE);
 }

@@ -152,6 +152,23 @@ TEST_F(AppearancePages, AFilledRadarHasNoMarkers) {
   });
 }
 
+TEST_F(AppearancePages, TheLineStyleAndTheConnectCheckOfAScatterSeriesAgree) {
+  m_chart.Load(L"scatter");
+  AddToSelection(OBJ_SERIES_MARKER, 1, 0);
+  SeriesOptions(None, [](User& user) {
+    user.Pick(IDC_LINE_STYLE, L"Lines Only");
+    EXPECT_TRUE(user.IsTicked(IDC_CONNECT_LINES));
+    user.Click(IDC_CONNECT_LINES);
+    EXPECT_EQ(user.SelectedText(IDC_LINE_STYLE), L"Markers Only");
+    EXPECT_TRUE(user.IsEnabled(IDC_SHAPE));
+    user.Click(IDC_CONNECT_LINES);
+    EXPECT_EQ(user.SelectedText(IDC_LINE_STYLE), L"Markers and Lines");
+    user.Pick(IDC_LINE_STYLE, L"Markers Only");
+    EXPECT_FALSE(user.IsTicked(IDC_CONNECT_LINES));
+  });
+  EXPECT_EQ(m_chart.Read(ATTR_SERIES_LINE_FLAGS, {1, 0}).value, SERIES_SHOW_MARKERS);
+}
+
 TEST_F(AppearancePages, AScatterWithoutMarkersKeepsItsLines) {
   m_chart.Load(L"scatter");
   ChartOptions(None, [](User& user) {

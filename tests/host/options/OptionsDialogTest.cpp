@@ -37,7 +37,8 @@ TEST_F(OptionsDialog, TakesTheCaptionOfItsModeUnlessTheHostGivesOne) {
 
 TEST_F(OptionsDialog, OpensTheAskedPageOrElseTheFirst) {
   VisualEffects(Suppression, [](User& user) { EXPECT_EQ(user.CurrentTab(), L"Suppress"); });
-  for (const OptionsPageKind kind : {Suppression, BarLayout, static_cast<OptionsPageKind>(999)}) {
+  // The last two are listed, but disabled.
+  for (const OptionsPageKind kind : {Suppression, BarLayout, static_cast<OptionsPageKind>(999), Numbers, DualY}) {
     ChartOptions(kind, [](User& user) {
       EXPECT_EQ(user.CurrentTab(), L"Appearance");
       EXPECT_TRUE(user.IsShown(IDC_GAP_SLIDER));
