@@ -61,8 +61,11 @@ void CAppearanceTab::EnableDirectionControls(bool enable) {
   Enable(kDirection, enable);
 }
 
-void CAppearanceTab::SetRenderDepth(int depth) {
-  Graph().SetAttrSI(ATTR_RENDER_DEPTH, static_cast<double>(depth) / kDepth.maximum);
+void CAppearanceTab::OnSliderChanged(int sliderId, int value) {
+  CBasePageTab::OnSliderChanged(sliderId, value);
+  if (sliderId == kDepth.slider && m_renderDepthLinked) {
+    Graph().SetAttrSI(ATTR_RENDER_DEPTH, static_cast<double>(value) / kDepth.maximum);
+  }
 }
 
 void CAppearanceTab::InitGapWidth() { BindSlider(kGapWidth, ATTR_GAP_WIDTH); }

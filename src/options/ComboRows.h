@@ -1,4 +1,4 @@
-// For the tables that hold one row for each entry of a combo box.
+// For the tables that hold one row for each entry of a combo box, or for each radio of a group.
 #pragma once
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include "options/chart/AxesPage.h"
 
 #include "engine/IsOneOf.h"
+#include "options/chart/Gridlines.h"
 #include "resources/options/AxesIds.h"
 #include "resources/options/LabelIds.h"
 #include "resources/options/TitleIds.h"
@@ -38,7 +39,7 @@ constexpr ToolTip kToolTips[] = {
 std::span<const ToolTip> CAxesPage::ToolTips() const { return kToolTips; }
 
 void CAxesPage::NameGroupAxis(int labelId) {
-  if (IsOneOf(Family(), Scatter, Bubble, Histogram)) SetLabel(labelId, IDS_X_AXIS_LABEL);
+  if (HasNumericBase(Family())) SetLabel(labelId, IDS_X_AXIS_LABEL);
 }
 
 void CAxesPage::InitThirdAxis(const ControlIds& ids) {

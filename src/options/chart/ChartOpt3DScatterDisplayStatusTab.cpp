@@ -11,7 +11,7 @@ constexpr int kGridChecks[] = {IDC_3D_X_GRID, IDC_3D_Y_GRID, IDC_3D_Z_GRID};
 /// On a 2D chart the three checks stand for its base axis and its two data axes.
 std::optional<AxisKind> FlatAxisOfGridCheck(ChartFamily family, int id) {
   using enum ChartFamily;
-  const bool numericBase = IsOneOf(family, Scatter, Bubble, Histogram);
+  const bool numericBase = HasNumericBase(family);
   if (!numericBase && !IsOneOf(family, HorizontalBar, Column, Area, Line, Waterfall)) return std::nullopt;
   if (id == IDC_3D_X_GRID) return numericBase ? AxisKind::X : AxisKind::Group;
   if (id == IDC_3D_Y_GRID) return AxisKind::Y1;

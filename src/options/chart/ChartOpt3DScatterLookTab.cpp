@@ -11,7 +11,7 @@ CChartOpt3DScatterLookTab::CChartOpt3DScatterLookTab(CWnd* host, CDrawEnv* env, 
 const MessageMap& CChartOpt3DScatterLookTab::GetMessageMap() const {
   static const MessageMap map{CBasePageTab::GetMessageMap(),
                               {
-                                  on::Clicked(IDC_3D_SHOW_LEGEND, &CChartOpt3DScatterLookTab::OnShowLegend),
+                                  on::Clicked(IDC_SHOW_LEGEND, &CChartOpt3DScatterLookTab::OnShowLegend),
                                   on::SelChange(IDC_3D_LEGEND_LAYOUT, &CChartOpt3DScatterLookTab::OnLegendLayout),
                                   on::SelChange(IDC_3D_LEGEND_FRAME, &CChartOpt3DScatterLookTab::OnLegendFrame),
                               }};
@@ -21,7 +21,7 @@ const MessageMap& CChartOpt3DScatterLookTab::GetMessageMap() const {
 BOOL CChartOpt3DScatterLookTab::OnInitDialog() {
   CBasePageTab::OnInitDialog();
   BindCheck(IDC_3D_LINK_WALLS, ATTR_3D_WALLS_LINKED);
-  Tick(IDC_3D_SHOW_LEGEND, IsLegendShown());
+  Tick(IDC_SHOW_LEGEND, IsLegendShown());
   OnShowLegend();
   Combo(IDC_3D_LEGEND_LAYOUT).SetCurSel(LegendLayoutIndex(Graph()));
   Combo(IDC_3D_LEGEND_FRAME).SetCurSel(LegendFrameIndex(Graph()));
@@ -29,7 +29,7 @@ BOOL CChartOpt3DScatterLookTab::OnInitDialog() {
 }
 
 void CChartOpt3DScatterLookTab::OnShowLegend() {
-  ShowLegend(IsTicked(IDC_3D_SHOW_LEGEND));
+  ShowLegend(IsTicked(IDC_SHOW_LEGEND));
   UpdatePreview(FALSE);
 }
 

@@ -52,6 +52,7 @@ BOOL CChartOptBarGeneralTab::OnInitDialog() {
   BindSlider(kOverlap, ATTR_RISER_OVERLAP);
   InitShapeCombo(IDC_SHAPE);
   InitDepthControls();
+  LinkRenderDepth();
   InitConnectSmoothChecks(TRUE, FALSE);
   InitWalls();
 
@@ -67,11 +68,6 @@ BOOL CChartOptBarGeneralTab::OnInitDialog() {
     BindCheck(IDC_SERIES_LINES, ATTR_SERIES_LINES_SHOWN);
   }
   return TRUE;
-}
-
-void CChartOptBarGeneralTab::OnSliderChanged(int sliderId, int value) {
-  CAppearanceTab::OnSliderChanged(sliderId, value);
-  if (sliderId == IDC_DEPTH_SLIDER) SetRenderDepth(value);
 }
 
 void CChartOptBarGeneralTab::EnableDepthControls(BOOL depthUsed) {

@@ -11,7 +11,6 @@ class CChartOptBarGeneralTab final : public CAppearanceTab {
   const MessageMap& GetMessageMap() const override;
   std::span<const ToolTip> ToolTips() const override;
   BOOL OnInitDialog() override;
-  void OnSliderChanged(int sliderId, int value) override;
   void EnableDepthControls(BOOL depthUsed) override;
 
  private:

@@ -31,10 +31,6 @@ BOOL CChartOptBubbleGeneralTab::OnInitDialog() {
   InitShapeCombo(IDC_SHAPE);
   InitConnectSmoothChecks(TRUE, TRUE);
   InitDepthControls();
+  LinkRenderDepth();
   return TRUE;
-}
-
-void CChartOptBubbleGeneralTab::OnSliderChanged(int sliderId, int value) {
-  CAppearanceTab::OnSliderChanged(sliderId, value);
-  if (sliderId == IDC_DEPTH_SLIDER) SetRenderDepth(value);
 }

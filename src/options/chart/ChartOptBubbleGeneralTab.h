@@ -10,5 +10,4 @@ class CChartOptBubbleGeneralTab final : public CAppearanceTab {
  protected:
   std::span<const ToolTip> ToolTips() const override;
   BOOL OnInitDialog() override;
-  void OnSliderChanged(int sliderId, int value) override;
 };

@@ -1,6 +1,7 @@
 #include "options/chart/ChartOptDisplayStatusTab.h"
 
-#include "engine/AxisTables.h"
+#include <utility>
+
 #include "options/ControlRows.h"
 #include "options/chart/Gridlines.h"
 #include "resources/options/AxesIds.h"
@@ -11,10 +12,6 @@ namespace {
 constexpr PlacementFlags kPlaceOneAxis = 0x4000;
 
 constexpr int kScaleRadios[] = {IDC_GROUP_TIME_SCALE, IDC_GROUP_ORDINAL_SCALE, IDC_GROUP_NUMERIC_SCALE};
-
-bool HasLabels(const CGraph& graph, AxisKind axis) {
-  return graph.Read(kAxisDisplay.OrDataAxis(axis)) & AXIS_SHOW_LABELS;
-}
 
 }  // namespace
 
@@ -47,9 +44,9 @@ BOOL CChartOptDisplayStatusTab::OnInitDialog() {
     Tick(IDC_SHOW_Y1_AXIS, graph.GetAxisSide(AxisKind::Y1) != AxisSide::Neither);
     Tick(IDC_SHOW_Y2_AXIS, graph.Read(ATTR_3D_SERIES_AXIS_SHOWN));
   } else {
-    Tick(IDC_SHOW_GROUP_AXIS, HasLabels(graph, GroupAxisOf(graph)));
-    Tick(IDC_SHOW_Y1_AXIS, HasLabels(graph, AxisKind::Y1));
-    Tick(IDC_SHOW_Y2_AXIS, HasLabels(graph, AxisKind::Y2));
+    Tick(IDC_SHOW_GROUP_AXIS, HasAxisFlags(graph, GroupAxisOf(graph), AXIS_SHOW_LABELS));
+    Tick(IDC_SHOW_Y1_AXIS, HasAxisFlags(graph, AxisKind::Y1, AXIS_SHOW_LABELS));
+    Tick(IDC_SHOW_Y2_AXIS, HasAxisFlags(graph, AxisKind::Y2, AXIS_SHOW_LABELS));
   }
   InitScaleRadios();
   InitDualAxesChecks(!IsScatterOrBubble(Family()));

@@ -67,6 +67,7 @@ void CChartOptFunnelGeneralTab::OnSliderChanged(int sliderId, int value) {
 /// The option group has set the tilt by now.
 void CChartOptFunnelGeneralTab::OnFlatFunnel() { RefreshSlider(IDC_TILT_SLIDER); }
 
+/// "2D Funnel" follows the tilt, and so is ticked again for a funnel that was flat at first.
 void CChartOptFunnelGeneralTab::OnRestoreFunnel() {
   for (const auto& [slider, value] : m_openingValues) MoveSlider(slider, value);
 }

@@ -165,8 +165,9 @@ void CChartOptLabelTab::FillCombos() {
   if (family == Stock) FillCombo(IDC_LABEL_FORMAT, kStockFormatTexts);
   if (family == Bubble) {
     FillCombo(IDC_LABEL_FORMAT, kBubbleFormatTexts);
-    if (Graph().Read(ATTR_DATA_VARIANT) == VARIANT_BUBBLE_ALTERNATE)
+    if (Graph().Read(ATTR_DATA_VARIANT) == VARIANT_BUBBLE_ALTERNATE) {
       Combo(IDC_LABEL_FORMAT).DeleteString(kBubbleTextEntry);
+    }
   }
 }
 

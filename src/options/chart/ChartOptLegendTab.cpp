@@ -42,6 +42,7 @@ BOOL CChartOptLegendTab::OnInitDialog() {
   InitComboStrings(IDD_LOOK);  // the same combos under the same ids
   if (Graph().IsAdvancedDrawing()) Hide({IDC_LEGEND_FRAME_LABEL, IDC_LEGEND_FRAME});
 
+  // Not `OnShowLegend`, which would move the legend to the right just because the page opens.
   Tick(IDC_SHOW_LEGEND, IsLegendShown());
   EnableLegendControls();
   if (const int* radio = RowAt(kLayoutRadios, LegendLayoutIndex(Graph()))) TickOnly(*radio, kLayoutRadios);

@@ -1,6 +1,6 @@
 #include "options/chart/ChartOptPieGeneralTab.h"
 
-#include "engine/IsOneOf.h"
+#include "framework/PieType.h"
 #include "options/ControlRows.h"
 #include "resources/options/SliceIds.h"
 
@@ -69,8 +69,7 @@ BOOL CChartOptPieGeneralTab::OnInitDialog() {
 
 void CChartOptPieGeneralTab::InitHoleSize() {
   BindSlider(kHoleSize, ATTR_PIE_HOLE_SIZE);
-  const short minor = Graph().GetChartType().minor;
-  if (IsOneOf(minor, MINOR_PIE, MINOR_MULTIPLE_PIES, MINOR_PROPORTIONAL_PIES, MINOR_PIE_WITH_BAR)) {
+  if (!HasHoleForTotal(Graph().GetChartType().minor)) {
     Hide(IDC_HOLE_SIZE_LABEL);
     Hide(kHoleSize);
   }

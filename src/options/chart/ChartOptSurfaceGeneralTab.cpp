@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "options/ComboRows.h"
 #include "resources/options/AppearanceIds.h"
 
 namespace {
@@ -30,8 +31,7 @@ std::span<const ToolTip> CChartOptSurfaceGeneralTab::ToolTips() const { return k
 
 BOOL CChartOptSurfaceGeneralTab::OnInitDialog() {
   CAppearanceTab::OnInitDialog();
-  const auto type = std::ranges::find(kSurfaceTypes, Graph().GetChartType().minor);
-  m_surfaceType.SetCurSel(type == std::end(kSurfaceTypes) ? 0 : static_cast<int>(type - kSurfaceTypes));
+  m_surfaceType.SetCurSel(std::max(IndexOf(kSurfaceTypes, Graph().GetChartType().minor), 0));
   InitWalls();
   return TRUE;
 }
@@ -41,8 +41,8 @@ void CChartOptSurfaceGeneralTab::DoDataExchange(CDataExchange* exchange) {
 }
 
 void CChartOptSurfaceGeneralTab::OnSurfaceType() {
-  const std::size_t index = m_surfaceType.GetCurSel();
-  if (index >= std::size(kSurfaceTypes)) return;
-  Graph().SetChartType(MAJOR_3D, kSurfaceTypes[index]);
+  const short* minor = RowAt(kSurfaceTypes, m_surfaceType.GetCurSel());
+  if (!minor) return;
+  Graph().SetChartType(MAJOR_3D, *minor);
   UpdatePreview(FALSE);
 }

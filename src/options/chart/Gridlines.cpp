@@ -8,10 +8,6 @@ namespace {
 
 constexpr int kMajorFlags = AXIS_SHOW_MAJOR_GRID | AXIS_SHOW_MAJOR_TICKS;
 
-bool HasAnyFlag(const CGraph& graph, AxisKind axis, int flags) {
-  return graph.Read(kAxisDisplay.OrDataAxis(axis)) & flags;
-}
-
 /// The fields that the numeric and the ordinal scale record have in common.
 struct GridStyles {
   short major;
@@ -48,12 +44,16 @@ bool IsRoundFamily(ChartFamily family) {
   return IsOneOf(family, ChartFamily::Radar, ChartFamily::Gauge, ChartFamily::Pie, ChartFamily::Funnel);
 }
 
+bool HasNumericBase(ChartFamily family) { return IsScatterOrBubble(family) || family == ChartFamily::Histogram; }
+
 AxisKind GroupAxisOf(const CGraph& graph) {
   const ChartFamily family = GetChartFamily(&graph);
   if (graph.Is3D() || IsRoundFamily(family)) return AxisKind::Group;
-  const bool numeric =
-      IsScatterOrBubble(family) || family == ChartFamily::Histogram || graph.IsNumericAxis(AxisKind::Group);
-  return numeric ? AxisKind::X : AxisKind::Group;
+  return HasNumericBase(family) || graph.IsNumericAxis(AxisKind::Group) ? AxisKind::X : AxisKind::Group;
+}
+
+bool HasAxisFlags(const CGraph& graph, AxisKind axis, int flags) {
+  return graph.Read(kAxisDisplay.OrDataAxis(axis)) & flags;
 }
 
 void SetAxisFlags(CGraph& graph, AxisKind axis, int flags, bool on) {
@@ -61,7 +61,7 @@ void SetAxisFlags(CGraph& graph, AxisKind axis, int flags, bool on) {
 }
 
 bool HasMajorGridlines(const CGraph& graph, AxisKind axis) {
-  if (!graph.Is3D()) return HasAnyFlag(graph, axis, kMajorFlags) && StylesOf(graph, axis).major != GRID_NONE;
+  if (!graph.Is3D()) return HasAxisFlags(graph, axis, kMajorFlags) && StylesOf(graph, axis).major != GRID_NONE;
   const AxisGrid3D grid = kAxisGrid3D.OrDataAxis(axis);
   const Grid3D key{grid.plane, GRID_3D_OFF};
   return graph.Read(grid.firstSide, key).on || graph.Read(grid.secondSide, key).on;
@@ -84,7 +84,7 @@ void ShowMajorGridlines(CGraph& graph, AxisKind axis, bool show) {
 }
 
 bool HasMinorGridlines(const CGraph& graph, AxisKind axis) {
-  return !graph.Is3D() && HasAnyFlag(graph, axis, AXIS_SHOW_MINOR_GRID) && StylesOf(graph, axis).minor != GRID_NONE;
+  return !graph.Is3D() && HasAxisFlags(graph, axis, AXIS_SHOW_MINOR_GRID) && StylesOf(graph, axis).minor != GRID_NONE;
 }
 
 void ShowMinorGridlines(CGraph& graph, AxisKind axis, bool show) {

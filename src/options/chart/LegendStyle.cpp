@@ -44,8 +44,9 @@ void SetLegendFrame(CGraph& graph, int index) {
 
 void ApplyLegendFrame(CGraph& graph, int index) {
   if (index == kNoEntry) return;
-  for (const Attr<short> mode : {ATTR_FILL_MODE, ATTR_LINE_MODE})
+  for (const Attr<short> mode : {ATTR_FILL_MODE, ATTR_LINE_MODE}) {
     graph.SetAttr({OBJ_LEGEND_BOX, 0, 0}, mode, PAINT_COLOR);
+  }
   SetLegendFrame(graph, index);
 }
 

@@ -176,8 +176,8 @@ void CChartOptPieLabelTab::InitOwnControls() {
 
 void CChartOptPieLabelTab::RefreshOwnControls(short content) {
   for (const SliceLabel& label : kSliceLabels) {
-    if (content & label.bit)
-      Combo(label.combo).SetCurSel(std::max(IndexOf(kPiePositions, Position(label.position)), 0));
+    if (!(content & label.bit)) continue;
+    Combo(label.combo).SetCurSel(std::max(IndexOf(kPiePositions, Position(label.position)), 0));
   }
   Tick(IDC_LABELS_AS_PERCENT, HasPercentFormat());
 }

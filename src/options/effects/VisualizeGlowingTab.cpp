@@ -100,6 +100,8 @@ void CVisualizeGlowingTab::OnDrawItem(int, DRAWITEMSTRUCT* item) {
   CDC dc(item->hDC);
   const ScopedDCState state(dc);
   dc.FillSolidRect(&item->rcItem, static_cast<COLORREF>(item->itemData));
-  if (item->itemState & (ODS_FOCUS | ODS_SELECTED))
+  // The colour leaves no room for a highlight, so the frame also marks the entry under the mouse.
+  if (item->itemState & (ODS_FOCUS | ODS_SELECTED)) {
     dc.DrawFocusRect(CRect(item->rcItem).Deflated(kFocusInset, kFocusInset));
+  }
 }

@@ -1,7 +1,6 @@
 #include "options/effects/VisualizeMoveSeriesTab.h"
 
-#include <algorithm>
-
+#include "options/ComboRows.h"
 #include "resources/options/EffectIds.h"
 
 namespace {
@@ -40,7 +39,6 @@ BOOL CVisualizeMoveSeriesTab::OnInitDialog() {
 }
 
 void CVisualizeMoveSeriesTab::OnPosition(UINT id) {
-  const auto radio = std::ranges::find(kRadios, static_cast<int>(id));
-  Graph().SetMoveSeriesPosition(Selection(), static_cast<int>(radio - kRadios));
+  Graph().SetMoveSeriesPosition(Selection(), IndexOf(kRadios, static_cast<int>(id)));
   UpdatePreview(FALSE);
 }

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <climits>
 
+#include "engine/IsOneOf.h"
 #include "mfc/DataExchange.h"
 #include "mfc/ScopedValue.h"
+#include "options/ComboRows.h"
 #include "resources/options/ErrorBarIds.h"
 
 namespace {
@@ -14,7 +16,6 @@ struct Display {
   ErrorBarDisplay value;
 };
 
-/// The last also stands for any value that the table lacks.
 constexpr Display kDisplays[] = {
     {IDS_ERROR_BAR_PLUS, ERROR_BAR_PLUS},
     {IDS_ERROR_BAR_MINUS, ERROR_BAR_MINUS},
@@ -102,11 +103,10 @@ BOOL CSeriesOptErrorBarTab::OnInitDialog() {
   m_deviations.SetRealMode(FALSE);
   m_deviations.SetRange(0, SHRT_MAX);
 
-  CComboBox displays = Combo(IDC_ERROR_BAR_DISPLAY);
-  for (const Display& display : kDisplays) displays.AddString(CString::FromResource(display.name), display.value);
-  const int index =
-      displays.FindItemData(Graph().Read(Selection(), ATTR_ERROR_BAR_DISPLAY, Key<ErrorBarDisplayInfo>()).display);
-  displays.SetCurSel(index >= 0 ? index : displays.GetCount() - 1);
+  for (const Display& display : kDisplays) AddComboString(IDC_ERROR_BAR_DISPLAY, display.name);
+  const short stored = Graph().Read(Selection(), ATTR_ERROR_BAR_DISPLAY, Key<ErrorBarDisplayInfo>()).display;
+  const short offered = IsOneOf(stored, ERROR_BAR_PLUS, ERROR_BAR_MINUS) ? stored : short{ERROR_BAR_BOTH};
+  Combo(IDC_ERROR_BAR_DISPLAY).SetCurSel(IndexOf(kDisplays, offered, &Display::value));
 
   const bool shown = Graph().Read(Selection(), ShownAttribute(), {SERIES_SELECTED, 0}).value;
   Tick(IDC_SHOW_ERROR_BARS, shown);
@@ -153,10 +153,10 @@ void CSeriesOptErrorBarTab::OnShowErrorBars() {
 }
 
 void CSeriesOptErrorBarTab::OnDisplay() {
-  const int index = Combo(IDC_ERROR_BAR_DISPLAY).GetCurSel();
-  if (index < 0) return;
+  const Display* display = RowAt(kDisplays, Combo(IDC_ERROR_BAR_DISPLAY).GetCurSel());
+  if (!display) return;
   auto record = Key<ErrorBarDisplayInfo>();
-  record.display = kDisplays[index].value;
+  record.display = display->value;
   Graph().SetAttrSL(Selection(), ATTR_ERROR_BAR_DISPLAY, record);
   UpdatePreview(FALSE);
 }

@@ -3,6 +3,7 @@
 
 #include "resources/common/OptionGroupIds.h"
 #include "resources/common/SharedTipIds.h"
+#include "resources/options/LegendIds.h"
 
 #define IDD_3D_SCATTER_GENERAL        6128
 #define IDD_3D_SCATTER_AXES           6131
@@ -16,7 +17,6 @@
 #define IDC_3D_SERIES_SIZE_SPIN   5704
 #define IDC_3D_SERIES_SHAPE       5703
 
-#define IDC_3D_SHOW_LEGEND         5350
 #define IDC_3D_LINK_WALLS          5691
 #define IDC_3D_LEGEND_LAYOUT_LABEL 5843
 #define IDC_3D_LEGEND_FRAME_LABEL  5693

@@ -25,7 +25,7 @@ TEST_F(Scatter3DPages, EachCheckChangesItsAttributeAndThePreview) {
       {Scatter3DGeneral, IDC_3D_TIE_TO_RIGHT_WALL, ATTR_3D_TIE_TO_RIGHT_WALL},
       {Scatter3DGeneral, IDC_TIE_TO_NEIGHBOR, ATTR_3D_TIE_TO_NEIGHBOR},
       {Scatter3DLook, IDC_3D_LINK_WALLS, ATTR_3D_WALLS_LINKED},
-      {Scatter3DLook, IDC_3D_SHOW_LEGEND, ATTR_3D_LEGEND_SHOWN},
+      {Scatter3DLook, IDC_SHOW_LEGEND, ATTR_3D_LEGEND_SHOWN},
       {Scatter3DDisplayStatus, IDC_3D_LEGEND, ATTR_3D_LEGEND_SHOWN},
       {Scatter3DDisplayStatus, IDC_3D_X_AXIS, ATTR_3D_SERIES_AXIS_SHOWN},
       {Scatter3DDisplayStatus, IDC_3D_Y_AXIS, ATTR_3D_LEFT_AXIS_SHOWN},
@@ -68,7 +68,7 @@ TEST_F(Scatter3DPages, BothAppearancePagesShowTheMarkerSizeAsStored) {
 
 TEST_F(Scatter3DPages, TheLegendTakesALayoutAndAFrame) {
   ChartOptions(Scatter3DLook, [](User& user) {
-    user.Tick(IDC_3D_SHOW_LEGEND);
+    user.Tick(IDC_SHOW_LEGEND);
     EXPECT_TRUE(ChangesPreview(user, [&] { user.Pick(IDC_3D_LEGEND_LAYOUT, L"Markers to Right of Text"); }));
     EXPECT_TRUE(ChangesPreview(user, [&] { user.Pick(IDC_3D_LEGEND_FRAME, L"Beveled Frame"); }));
   });
