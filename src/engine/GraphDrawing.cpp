@@ -80,7 +80,8 @@ short CGraph::DrawToBitmapOnColor(CDC* dc, int pass, int width, int height, CSel
   return result;
 }
 
-/// Draws into a new bitmap, where a transparent chart background shows `backdrop`.
+/// Draws into a new bitmap. `backdrop` shows wherever the chart's background lets it: all over when that is
+/// transparent, but also through a translucent one and the gaps of a picture.
 short CGraph::DrawOnBackdrop(CDC* dc, int pass, SIZE size, CSelList* selection, BOOL allowAdvanced, CBitmap* bitmap,
                              BOOL drawSelection, COLORREF backdrop) {
   if (!bitmap) return kNoBitmapGiven;
@@ -89,7 +90,7 @@ short CGraph::DrawOnBackdrop(CDC* dc, int pass, SIZE size, CSelList* selection, 
   if (!memory.GetSafeHdc()) return kBitmapNotMade;
 
   const RECT rect{0, 0, size.cx, size.cy};
-  if (GetBackgroundFillMode() != PAINT_COLOR) memory.FillSolidRect(&rect, backdrop);
+  memory.FillSolidRect(&rect, backdrop);
   CDrawEnv env;
   env.SetDestRect(&rect);
   return Draw(&memory, pass, &env, &rect, selection, allowAdvanced, drawSelection);
@@ -110,14 +111,26 @@ std::unique_ptr<CBitmap> CGraph::DrawToNewBitmap(CDC* dc, int width, int height)
 BOOL CGraph::DrawTransparentOver(CDC* dc, int pass, const RECT* destination, CSelList* selection) {
   constexpr COLORREF kKeyColor = RGB(0x99, 0xFF, 0x00);
 
-  const std::unique_ptr<CGraph> foreground = CloneOwned();
-  foreground->SetAttr({OBJ_BACKGROUND}, ATTR_FILL_MODE, PAINT_NONE);
-  CBitmap bitmap;
-  const short result =
-      foreground->DrawOnBackdrop(dc, pass, CRect(*destination).Size(), selection, TRUE, &bitmap, TRUE, kKeyColor);
-
   DrawLayers(*this, dc, destination, false);
-  if (result == TV_OK) DrawTransparentBitmap(dc, &bitmap, destination, kKeyColor);
+
+  const CRect target(*destination);
+  const CRect rect(CPoint(), target.Size());
+  CBitmap bitmap;
+  if (!bitmap.CreateCompatibleBitmap(*dc, rect.Width(), rect.Height())) return TRUE;
+  {
+    // Smoothed edges blend with what is under them, and would take on the key colour. So that stays only where the
+    // device cannot be read back, as on a printer.
+    CMemoryDC memory(dc, bitmap);
+    memory.FillSolidRect(rect, kKeyColor);
+    memory.BitBlt(0, 0, rect.Width(), rect.Height(), dc, target.left, target.top, SRCCOPY);
+
+    const std::unique_ptr<CGraph> foreground = CloneOwned();
+    foreground->SetAttr({OBJ_BACKGROUND}, ATTR_FILL_MODE, PAINT_NONE);
+    CDrawEnv env;
+    env.SetDestRect(rect);
+    foreground->Draw(&memory, pass, &env, rect, selection, TRUE, TRUE);
+  }
+  DrawTransparentBitmap(dc, &bitmap, destination, kKeyColor);
   return TRUE;
 }
 

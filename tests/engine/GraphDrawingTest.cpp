@@ -67,6 +67,21 @@ TEST_F(GraphDrawing, ATransparentBackgroundShowsTheBackdropOfEachWayOfDrawing) {
   EXPECT_EQ(CMemoryDC(nullptr, *onWhite).GetPixel(1, 1), RGB(255, 255, 255));
 }
 
+TEST_F(GraphDrawing, SmoothedEdgesAndTranslucentAreasBlendWithWhatIsBehindThem) {
+  SelectSeries(0);
+  graph.SetOpacity(&selection, OPACITY_FULL / 2);
+  graph.SetAttr({OBJ_BACKGROUND}, ATTR_FILL_MODE, PAINT_NONE);
+  graph.SetSchemeEntry(0, ToScaledColor(kGrey));
+  graph.DrawTransparentOver(&surface.dc, 0, surface.Area(), nullptr);
+  const auto overGrey = surface.Pixels();
+  EXPECT_TRUE(overGrey == Drawn(nullptr, FALSE));
+
+  graph.SetAttr({OBJ_BACKGROUND}, ATTR_FILL_MODE, PAINT_COLOR);
+  graph.SetAttr({OBJ_BACKGROUND}, ATTR_FILL_OPACITY, 0);
+  Drawn(nullptr, FALSE);
+  EXPECT_EQ(surface.dc.GetPixel(1, 1), kGrey);
+}
+
 TEST_F(GraphDrawing, PlacementFlagsNameWhatIsShownAndHasText) {
   for (const TitleKind kind :
        {TitleKind::Subtitle, TitleKind::Footnote, TitleKind::Series, TitleKind::Groups, TitleKind::Y1, TitleKind::Y2}) {
