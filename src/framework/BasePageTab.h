@@ -186,7 +186,8 @@ class CBasePageTab : public CBaseDialog {
     int factor = 1;
   };
 
-  static constexpr int kNoControl = -1;
+  /// Not -1, which is the id of every plain label.
+  static constexpr int kNoControl = -2;
 
   bool RunGroups(int id, UINT notification);
   void RunArmedGroups(int clickedId);

@@ -99,6 +99,14 @@ TEST_F(OptionGroups, TheShapesFollowTheChartInto3D) {
   EXPECT_EQ(m_chart.Read(ATTR_CHART_TYPE), (ChartType{MAJOR_3D, MINOR_3D_CONE}));
 }
 
+TEST_F(OptionGroups, APageWithoutADepthCheckKeepsItsLabelsIn3D) {
+  Open([](SamplePage& page) { page.InitLayoutRadios(); },
+       [](User& user) {
+         user.Click(IDC_LAYOUT_3D);
+         EXPECT_TRUE(user.IsEnabled(IDC_STATIC));
+       });
+}
+
 TEST_F(OptionGroups, AScatterWithoutMarkersKeepsItsLines) {
   m_chart.Load(L"scatter");
   Open(
