@@ -94,6 +94,8 @@ class CBaseDialog : public CResizeableDialog {
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   BOOL OnInitDialog() override;
   void OnContextHelp() override { OnHelp(); }
+  /// Reserved: nothing calls it yet.
+  virtual void Hook() {}
 
   /// The dialog's own tooltips.
   virtual std::span<const ToolTip> ToolTips() const { return {}; }
