@@ -1,8 +1,6 @@
 #include "toolkit/FileSystem.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +12,36 @@ constexpr LPCWSTR kSeparators = L"\\/:";
 struct SearchCloser {
   void operator()(HANDLE search) const { FindClose(search); }
 };
+
+// Not the standard streams: what they set up on first use stays on the engine's heap when the library is unloaded.
+using File = std::unique_ptr<void, decltype(&CloseHandle)>;
+
+File Open(LPCWSTR path, DWORD access, DWORD disposition) {
+  const HANDLE file = CreateFileW(path, access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, disposition,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  return {file == INVALID_HANDLE_VALUE ? nullptr : file, CloseHandle};
+}
+
+std::optional<std::size_t> SizeOf(const File& file) {
+  LARGE_INTEGER size;
+  if (!file || !GetFileSizeEx(file.get(), &size)) return std::nullopt;
+  return size.QuadPart;
+}
+
+std::optional<std::vector<BYTE>> Read(const File& file, std::size_t count) {
+  std::vector<BYTE> bytes(count);
+  DWORD read = 0;
+  if (!ReadFile(file.get(), bytes.data(), static_cast<DWORD>(count), &read, nullptr) || read != count) {
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+bool Write(const File& file, std::span<const BYTE> bytes) {
+  DWORD written = 0;
+  return file && WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+         written == bytes.size();
+}
 
 bool IsFolder(DWORD attributes) { return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0; }
 
@@ -78,20 +106,22 @@ BOOL SECFileSystem::RemoveFile(LPCWSTR path) { return DeleteFileW(path); }
 BOOL SECFileSystem::RenameFile(LPCWSTR source, LPCWSTR target) { return MoveFileW(source, target); }
 
 std::vector<BYTE> SECFileSystem::ReadBytes(LPCWSTR path, std::size_t limit) {
-  std::ifstream file(std::filesystem::path(path), std::ios::binary | std::ios::ate);
-  const std::streamoff size = file.tellg();
-  if (size < 0 || static_cast<std::size_t>(size) > limit) return {};
-  std::vector<BYTE> bytes(size);
-  if (!file.seekg(0).read(reinterpret_cast<char*>(bytes.data()), size)) return {};
-  return bytes;
+  const File file = Open(path, GENERIC_READ, OPEN_EXISTING);
+  const std::optional<std::size_t> size = SizeOf(file);
+  if (!size || *size > limit) return {};
+  return Read(file, *size).value_or(std::vector<BYTE>());
+}
+
+std::optional<std::vector<BYTE>> SECFileSystem::ReadFirstBytes(LPCWSTR path, std::size_t count) {
+  const File file = Open(path, GENERIC_READ, OPEN_EXISTING);
+  const std::optional<std::size_t> size = SizeOf(file);
+  return size ? Read(file, std::min(*size, count)) : std::nullopt;
 }
 
 BOOL SECFileSystem::WriteBytes(const CString& path, std::span<const BYTE> bytes) {
   const CString draft = CString::Formatted(L"%s.%u.tmp", path, GetCurrentThreadId());
-  std::ofstream file(std::filesystem::path(draft.Std()), std::ios::binary);
-  file.write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
-  file.close();
-  if (file.good() && MoveFileExW(draft, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return TRUE;
+  const bool written = Write(Open(draft, GENERIC_WRITE, CREATE_ALWAYS), bytes);
+  if (written && MoveFileExW(draft, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return TRUE;
   RemoveFile(draft);
   return FALSE;
 }

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -31,6 +32,8 @@ class SECFileSystem {
 
   /// Empty when the file cannot be read or is larger than `limit`.
   static std::vector<BYTE> ReadBytes(LPCWSTR path, std::size_t limit);
+  /// At most `count` bytes; nothing when the file cannot be read.
+  static std::optional<std::vector<BYTE>> ReadFirstBytes(LPCWSTR path, std::size_t count);
   /// An existing file is replaced only once the new one is whole.
   static BOOL WriteBytes(const CString& path, std::span<const BYTE> bytes);
 

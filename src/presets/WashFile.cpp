@@ -1,11 +1,11 @@
 #include "presets/WashFile.h"
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "toolkit/FileSystem.h"
 
 namespace {
 
@@ -39,10 +39,9 @@ constexpr Field kFields[] = {
 };
 
 /// Without their ends, which may be bare line feeds. A line that the limit cuts is left out.
-std::vector<std::string> ReadLines(std::istream& file) {
-  std::string text(kReadLimit, '\0');
-  text.resize(file.read(text.data(), kReadLimit).gcount());
-  if (file.eof() && !text.ends_with('\n')) text += '\n';
+std::vector<std::string> SplitLines(std::span<const BYTE> bytes) {
+  std::string text(bytes.begin(), bytes.end());
+  if (text.size() < kReadLimit && !text.ends_with('\n')) text += '\n';
 
   std::vector<std::string> lines;
   for (std::size_t start = 0, end; (end = text.find('\n', start)) != text.npos; start = end + 1) {
@@ -60,10 +59,10 @@ int ValueOf(const std::string& line) {
 }  // namespace
 
 WashFileStatus ReadWashFile(const CString& path, CSfx& wash) {
-  std::ifstream file(std::filesystem::path(path.Std()), std::ios::binary);
-  if (!file) return WashFileStatus::NotOpened;
+  const auto bytes = SECFileSystem::ReadFirstBytes(path, kReadLimit);
+  if (!bytes) return WashFileStatus::NotOpened;
 
-  const std::vector<std::string> lines = ReadLines(file);
+  const std::vector<std::string> lines = SplitLines(*bytes);
   if (lines.size() <= std::size(kFields) || lines.front() != kSignature) return WashFileStatus::Invalid;
   auto line = lines.begin();
   for (const Field& field : kFields) field.set(wash, ValueOf(*++line));
@@ -71,11 +70,11 @@ WashFileStatus ReadWashFile(const CString& path, CSfx& wash) {
 }
 
 bool WriteWashFile(const CString& path, const CSfx& wash) {
-  std::ofstream file(std::filesystem::path(path.Std()), std::ios::binary);
-  file << kSignature << kLineEnd;
-  for (const Field& field : kFields) file << field.key << " :" << std::to_string(field.get(wash)) << kLineEnd;
-  file.close();
-  return file.good();
+  std::string text = std::string(kSignature).append(kLineEnd);
+  for (const Field& field : kFields) {
+    text.append(field.key).append(" :").append(std::to_string(field.get(wash))).append(kLineEnd);
+  }
+  return SECFileSystem::WriteBytes(path, std::vector<BYTE>(text.begin(), text.end()));
 }
 
 void CopyWashValues(const CSfx& source, CSfx& target) {
