@@ -1,7 +1,5 @@
 #pragma once
 
-#include <colordlg.h>
-
 #include <algorithm>
 #include <utility>
 
@@ -13,6 +11,7 @@
 #include "controls/NamedColors.h"
 #include "controls/Slider.h"
 #include "mfc/Dialog.h"
+#include "support/ColorChoice.h"
 #include "support/LibraryTest.h"
 #include "support/User.h"
 
@@ -96,15 +95,6 @@ class SamplerTest : public test::LibraryTest {
   template <class Popup, class Cell>
   static void ClickCell(test::User& user, const Popup& popup, Cell cell) {
     user.ClickAt(popup.m_hWnd, popup.GetCellRect(cell).CenterPoint());
-  }
-
-  // Answers the system's colour dialog.
-  static void MixColor(test::User& user, COLORREF color) {
-    if (user.IsShown(COLOR_MIX) && user.IsEnabled(COLOR_MIX)) user.Click(COLOR_MIX);
-    user.Type(COLOR_RED, std::to_wstring(GetRValue(color)));
-    user.Type(COLOR_GREEN, std::to_wstring(GetGValue(color)));
-    user.Type(COLOR_BLUE, std::to_wstring(GetBValue(color)));
-    user.Click(IDOK);
   }
 
   // Moves the dialog so that the control is in the bottom right corner of the screen.

@@ -11,4 +11,7 @@ enum class PaletteColor { Black = 0, White = 1, Red = 5, Yellow = 7, Blue = 13 }
 // Opens a colour well and clicks a colour in its palette.
 void ChooseFromWell(User& user, int wellId, PaletteColor color);
 
+// Answers the system's colour dialog.
+void MixColor(User& user, COLORREF color);
+
 }  // namespace test

@@ -5,13 +5,17 @@
 #include <set>
 
 #include "resources/common/CommonIds.h"
-#include "support/HostTest.h"
+#include "resources/format/DropShadowIds.h"
+#include "support/ChartTest.h"
+#include "support/ColorChoice.h"
+#include "support/Windows.h"
 
 extern "C" BOOL InitialiseFromC(LPCWSTR keyPath, LPCWSTR dataFolder);
 
 namespace {
 
 namespace fs = std::filesystem;
+using test::User;
 
 // The tables of a loaded module.
 class Image {
@@ -52,7 +56,7 @@ class Image {
   const BYTE* m_base;
 };
 
-class LoadedLibrary : public test::HostTest {
+class LoadedLibrary : public test::ChartTest {
  protected:
   // A second instance of the DLL, which can be loaded and unloaded at will.
   HMODULE LoadCopy() const {
@@ -64,6 +68,22 @@ class LoadedLibrary : public test::HostTest {
   template <typename Function>
   static Function* Export(HMODULE module, const char* name) {
     return reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+  }
+
+  void Initialise(HMODULE module) const {
+    Export<decltype(InitTolvaDialog)>(module, "InitTolvaDialog")(
+        nullptr, HKEY_CURRENT_USER, m_sandbox.KeyPath().c_str(), m_sandbox.Folder().c_str());
+  }
+
+  // Runs a dialog export of the module, and presses OK after the story.
+  template <typename Function, typename... Arguments>
+  void Accept(HMODULE module, const char* name, const Story& story, Arguments... arguments) {
+    const auto open = [&] { return Export<Function>(module, name)(m_window, nullptr, arguments...); };
+    const auto play = [&](User& user) {
+      story(user);
+      user.Click(IDOK);
+    };
+    EXPECT_EQ(test::Drive(open, play), IDOK) << name;
   }
 
   bool KeyExists(const std::wstring& name) const {
@@ -116,12 +136,71 @@ TEST_F(LoadedLibrary, UnloadingLeavesNoLiveBlock) {
   const long before = EngineLiveBlocks();
   const HMODULE copy = LoadCopy();
   ASSERT_NE(copy, nullptr);
-  Export<decltype(InitTolvaDialog)>(copy, "InitTolvaDialog")(nullptr, HKEY_CURRENT_USER, m_sandbox.KeyPath().c_str(),
-                                                             m_sandbox.Folder().c_str());
+  Initialise(copy);
   Export<decltype(SetHelpFilePath)>(copy, "SetHelpFilePath")(L"C:\\Program Files\\Reports\\Charts.chm");
   EXPECT_GT(EngineLiveBlocks(), before);
   FreeLibrary(copy);
   EXPECT_EQ(EngineLiveBlocks(), before);
+}
+
+// The second round also shows that nothing of the first instance, such as a window class, is in a new one's way.
+TEST_F(LoadedLibrary, UnloadingAfterDialogsLeavesNothingBehind) {
+  constexpr int kFirstPage = -1;
+  constexpr int kDataAxis = 0;
+  const Story lookOnly = [](User&) {};
+  const Story visitTabs = [](User& user) {
+    for (const std::wstring& tab : user.Tabs()) user.ChooseTab(tab);
+  };
+  m_sandbox.CopySampleData();
+
+  test::ExpectNoLeak([&] {
+    const HMODULE copy = LoadCopy();
+    Initialise(copy);
+    Export<decltype(SetDialogFont)>(copy, "SetDialogFont")(L"A face whose name is long", 9);
+    m_chart.Load(L"column");
+    m_chart.Select(OBJ_SERIES_RISER);
+    auto& [graph, selection, env] = static_cast<demo::Chart&>(m_chart);
+    SfxRecord wash{};
+    DropShadowRecord shadow{.offsetX = 1, .offsetY = 1, .red = 0, .green = 0, .blue = 0};
+
+#define ACCEPT(name, ...) Accept<decltype(name)>(copy, #name, __VA_ARGS__)
+    ACCEPT(PromptChartOptionsDialog, visitTabs, &graph, env, &selection, kFirstPage, &m_applied, nullptr, TRUE);
+    ACCEPT(PromptGridScaleDialog, visitTabs, &graph, env, &selection, kDataAxis, kFirstPage, &m_applied, nullptr,
+           FALSE);
+    ACCEPT(PromptFormattingDialog, visitTabs, &graph, &selection, env, &m_applied, nullptr, nullptr);
+    ACCEPT(PromptFillGradientsDialog, lookOnly, &graph, &selection, &wash, &m_applied);
+    ACCEPT(PromptFillTexturesDialog, lookOnly, &graph, &selection, &m_applied);
+    ACCEPT(
+        PromptDropShadowDialog, [](User& user) { ChooseFromWell(user, IDC_SHADOW_COLOR, test::PaletteColor::Red); },
+        &shadow, &m_applied);
+    ACCEPT(PromptChartTypesDialog, lookOnly, &graph, FALSE, &m_applied, nullptr, TRUE);
+#undef ACCEPT
+    FreeLibrary(copy);
+    EXPECT_EQ(GetModuleHandleW(L"Copy.dll"), nullptr);
+  });
+}
+
+TEST_F(LoadedLibrary, BeforeInitialisingEveryDialogExportOnlySaysSo) {
+  // On x64 the caller clears the arguments away, so one type with enough of them calls every export.
+  using AnyDialog = int(void*, void*, void*, void*, void*, void*, void*, void*, void*, void*);
+  void* const trap = VirtualAlloc(nullptr, 1, MEM_RESERVE, PAGE_NOACCESS);
+  const HMODULE copy = LoadCopy();
+  int dialogs = 0;
+  for (const std::string& name : Image(L"Copy.dll").Exports()) {
+    if (!name.starts_with("Prompt")) continue;
+    ++dialogs;
+    const auto open = [&] {
+      return Export<AnyDialog>(copy, name.c_str())(m_window, nullptr, trap, trap, trap, trap, trap, trap, trap, trap);
+    };
+    const auto answer = [](User& user) {
+      EXPECT_EQ(user.Answer(), L"ERROR: Dll not initialized, call InitTolvaDialog first !");
+      EXPECT_EQ(user.Front(), nullptr);
+    };
+    EXPECT_EQ(test::Drive(open, answer), 0) << name;
+  }
+  EXPECT_EQ(dialogs, 25);
+  FreeLibrary(copy);
+  VirtualFree(trap, 0, MEM_RELEASE);
 }
 
 // A key path given as a string id shows which text the library has for it.
