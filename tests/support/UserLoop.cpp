@@ -25,6 +25,9 @@ bool TakesInput(HWND window) {
   return IsWindowVisible(window) && IsWindowEnabled(window) && type != L"tooltips_class32" && type != L"ComboLBox";
 }
 
+// The system shows its own dialogs only once their loop has found the queue empty.
+bool IsAboutToShow(HWND window) { return !IsWindowVisible(window) && IsWindowEnabled(window) && IsMessageBox(window); }
+
 }  // namespace
 
 User::User(const std::function<void(User&)>& story) : m_story(story) {
@@ -106,14 +109,20 @@ void User::OnTick(bool queueIsEmpty) {
   }
   // Posted messages come before input, so a tick posted again and again would keep the input waiting for ever.
   if (!queueIsEmpty && QueueHolds(QS_INPUT)) m_waiting = true;
-  // A timer comes only after the loop has found its queue empty, which is when a new dialog shows itself.
-  if (const std::vector<HWND> windows = ThreadWindows(); windows != m_settledWindows || m_waiting) {
+  // A timer lets the loop find its queue empty, unless the machine is so busy that it is due at once.
+  const std::vector<HWND> windows = ThreadWindows();
+  if (windows != m_settledWindows || m_waiting || std::ranges::any_of(windows, IsAboutToShow)) {
     m_settledWindows = windows;
     m_waiting = false;
     SetTimer(m_pump, kIdleTimer, USER_TIMER_MINIMUM, nullptr);
     return;
   }
   for (HWND window : m_settledWindows) RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  // What painting has posted is part of the action too.
+  if (QueueHolds(QS_POSTMESSAGE)) {
+    PostMessageW(m_pump, kTick, 0, 0);
+    return;
+  }
 
   SwitchToFiber(m_storyFiber);
   if (m_finished) return;
