@@ -10,9 +10,11 @@
 #define IDC_PICTURE_FILE       5534
 #define IDC_BROWSE_PICTURE     5532
 
-// All pictures are in one list. A translated template that has these two gets them hidden.
+// All pictures are in one list, so these two stay hidden, and with them the captions of the vendors' tabs.
 #define IDC_PICTURE_VENDORS 5570
 #define IDC_PICTURE_FOLDERS 5530
+#define IDS_OWN_PICTURES    16646
+#define IDS_CLIP_ART_VENDOR 16647
 
 #define IDS_PICTURES_SECTION 2181  // of the profile
 #define IDS_BUILT_IN_PICTURE 2447
