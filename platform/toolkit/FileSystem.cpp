@@ -77,8 +77,12 @@ BOOL SECFileSystem::DirectoryExists(LPCWSTR path) {
 }
 
 std::vector<CString> SECFileSystem::GetFileList(const CString& pattern, DWORD attributes) {
-  std::vector<CString> paths = FindNames(pattern, [attributes](const WIN32_FIND_DATAW& entry) {
-    return !IsFolder(entry.dwFileAttributes) && (entry.dwFileAttributes & attributes) != 0;
+  // Windows matches short names too, and so takes "Backup.bmp_old" for a "*.bmp".
+  const CString extension = GetExtension(pattern);
+  const bool anyExtension = extension.IsEmpty() || extension.FindOneOf(L"*?") >= 0;
+  std::vector<CString> paths = FindNames(pattern, [&](const WIN32_FIND_DATAW& entry) {
+    return !IsFolder(entry.dwFileAttributes) && (entry.dwFileAttributes & attributes) != 0 &&
+           (anyExtension || GetExtension(entry.cFileName).CompareNoCase(extension) == 0);
   });
   const CString folder = GetFolder(pattern);
   for (CString& path : paths) path = folder + path;

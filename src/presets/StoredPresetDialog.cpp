@@ -26,8 +26,15 @@ int CStoredPresetDialog::PromptPresetName(const CString& initial, CString& name)
   prompt.SetLabel(CString::FromResource(m_storage.promptLabel));
   prompt.SetName(initial);
   const int endCode = static_cast<int>(prompt.DoModal());
-  name = prompt.GetName();
+  name = endCode == IDOK ? ListedSpelling(prompt.GetName()) : prompt.GetName();
   return endCode;
+}
+
+/// A file also answers to its short name. Taken for another preset, a rename would write it and then delete it.
+CString CStoredPresetDialog::ListedSpelling(const CString& name) const {
+  if (FindPreset(name)) return name;
+  const std::vector<CString> files = SECFileSystem::GetFileList(PathOf(name));
+  return files.empty() ? name : SECFileSystem::GetBaseFileName(files.front());
 }
 
 void CStoredPresetDialog::SaveOrReport(CStoredPreset& preset) {

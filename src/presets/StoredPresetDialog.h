@@ -37,6 +37,7 @@ class CStoredPresetDialog : public CPresetBaseDialog {
 
  private:
   CString PathOf(const CString& name) const;
+  CString ListedSpelling(const CString& name) const;
   /// For the presets that the dialog makes by itself, which are listed even when they cannot be stored.
   void SaveOrReport(CStoredPreset& preset);
 

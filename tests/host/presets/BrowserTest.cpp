@@ -145,6 +145,26 @@ TEST_F(BrowserTest, RenamesAndDeletes) {
   EXPECT_EQ(WashAt(10), FileBytes(L"C.kvh"));
 }
 
+TEST_F(BrowserTest, RenamingToAnotherNameOfTheSameFileKeepsIt) {
+  PutFile(L"Northern lights.kvh", WashAt(10));
+  wchar_t shortPath[MAX_PATH] = L"";
+  GetShortPathNameW((m_folder / L"Northern lights.kvh").c_str(), shortPath, MAX_PATH);
+  BrowseAdvanced([&](User& user) {
+    user.Click(IDC_RENAME_PRESET);
+    GiveName(user, std::filesystem::path(shortPath).stem().native());
+    user.Answer(IDYES);
+    EXPECT_EQ(1u, user.Items(IDC_PRESET_NAMES).size());
+  });
+  ASSERT_EQ(1u, Files().size());
+  EXPECT_EQ(WashAt(10), FileBytes(Files().front()));
+}
+
+TEST_F(BrowserTest, ABackupWithALongerExtensionIsNoPreset) {
+  PutFile(L"Evening.kvh", WashAt(10));
+  PutFile(L"Evening.kvh_old", WashAt(20));
+  Browse([](User& user) { EXPECT_EQ(Names{L"Evening"}, user.Items(IDC_PRESET_NAMES)); });
+}
+
 TEST_F(BrowserTest, RenamingADamagedPresetMovesItsFile) {
   PutFile(L"A.kvh", "somebody's notes");
   PutFile(L"B.kvh", WashAt(20));
