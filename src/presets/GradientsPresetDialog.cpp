@@ -76,8 +76,6 @@ const MessageMap& CGradientsPresetDialog::GetMessageMap() const {
                                   on::LButtonDown(&CGradientsPresetDialog::OnLButtonDown),
                                   on::RButtonDown(&CGradientsPresetDialog::OnRButtonDown),
                                   on::MouseMove(&CGradientsPresetDialog::OnMouseMove),
-                                  on::LButtonUp(&CGradientsPresetDialog::OnButtonUp),
-                                  on::RButtonUp(&CGradientsPresetDialog::OnButtonUp),
                                   on::CaptureChanged(&CGradientsPresetDialog::OnCaptureChanged),
                                   on::Message(WM_PICKER_SELCHANGE, &CGradientsPresetDialog::OnColorChosen),
                                   on::Message(WM_COLORWELL_OPENING, &CGradientsPresetDialog::OnPaletteOpening),
@@ -269,10 +267,6 @@ void CGradientsPresetDialog::OnMouseMove(UINT, CPoint point) {
   CSfx* wash = EditedWash();
   if (wash && m_drag == Drag::Centre) DragCentreTo(*wash, point);
   if (wash && m_drag == Drag::Angle) DragAngleTo(*wash, point);
-}
-
-void CGradientsPresetDialog::OnButtonUp(UINT, CPoint) {
-  if (HasCapture()) ReleaseCapture();
 }
 
 void CGradientsPresetDialog::DragCentreTo(CSfx& wash, CPoint point) {

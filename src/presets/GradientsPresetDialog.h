@@ -47,7 +47,6 @@ class CGradientsPresetDialog final : public CStoredPresetDialog {
   void OnLButtonDown(UINT flags, CPoint point);
   void OnRButtonDown(UINT flags, CPoint point);
   void OnMouseMove(UINT flags, CPoint point);
-  void OnButtonUp(UINT flags, CPoint point);
   void OnCaptureChanged(CWnd*) { m_drag = Drag::None; }
   void StartDrag(Drag drag);
   void DragCentreTo(CSfx& wash, CPoint point);

@@ -20,11 +20,7 @@ const MessageMap& CPagedPresetDialog::GetMessageMap() const {
                                   on::Notify(TCN_SELCHANGE, IDC_EDITING_TABS, &CPagedPresetDialog::OnTabChange),
                                   on::LButtonDown(&CPagedPresetDialog::OnButtonDown),
                                   on::RButtonDown(&CPagedPresetDialog::OnButtonDown),
-                                  on::Message(WM_LBUTTONDBLCLK, &CPagedPresetDialog::OnDoubleClick),
-                                  on::Message(WM_RBUTTONDBLCLK, &CPagedPresetDialog::OnDoubleClick),
                                   on::MouseMove(&CPagedPresetDialog::OnMouseMove),
-                                  on::LButtonUp(&CPagedPresetDialog::OnButtonUp),
-                                  on::RButtonUp(&CPagedPresetDialog::OnButtonUp),
                                   on::Destroy(&CPagedPresetDialog::OnDestroy),
                               }};
   return map;
@@ -86,12 +82,6 @@ void CPagedPresetDialog::OnButtonDown(UINT, CPoint point) {
   SetCapture();
 }
 
-// A drag that starts soon after a click starts with this message.
-LRESULT CPagedPresetDialog::OnDoubleClick(WPARAM flags, LPARAM point) {
-  OnButtonDown(static_cast<UINT>(flags), CPoint(point));
-  return 0;
-}
-
 void CPagedPresetDialog::OnMouseMove(UINT flags, CPoint point) {
   if (!HasCapture() || !(flags & (MK_LBUTTON | MK_RBUTTON))) return;
   const CSize moved = std::exchange(m_lastMouse, point) - point;
@@ -99,8 +89,4 @@ void CPagedPresetDialog::OnMouseMove(UINT flags, CPoint point) {
   const DragDelta delta = flags & MK_LBUTTON ? DragDelta{.x = moved.cx, .y = moved.cy} : DragDelta{.z = depth};
   // The keyboard still works during a drag, and may have turned the page.
   if (delta != DragDelta{} && CanDrag()) OnPreviewDrag(delta);
-}
-
-void CPagedPresetDialog::OnButtonUp(UINT, CPoint) {
-  if (HasCapture()) ReleaseCapture();
 }

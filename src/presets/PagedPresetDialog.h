@@ -58,9 +58,7 @@ class CPagedPresetDialog : public CStoredPresetDialog {
 
   void OnTabChange(NMHDR*, LRESULT* result);
   void OnButtonDown(UINT flags, CPoint point);
-  LRESULT OnDoubleClick(WPARAM flags, LPARAM point);
   void OnMouseMove(UINT flags, CPoint point);
-  void OnButtonUp(UINT flags, CPoint point);
   void OnDestroy();
 
   CString m_caption;

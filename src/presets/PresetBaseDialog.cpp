@@ -87,6 +87,10 @@ const MessageMap& CPresetBaseDialog::GetMessageMap() const {
                                   on::Clicked(IDC_APPLY, &CPresetBaseDialog::OnApply),
                                   on::Paint(&CPresetBaseDialog::OnPaint),
                                   on::Timer(&CPresetBaseDialog::OnTimer),
+                                  on::Message(WM_LBUTTONDBLCLK, &CPresetBaseDialog::OnLButtonDblClk),
+                                  on::Message(WM_RBUTTONDBLCLK, &CPresetBaseDialog::OnRButtonDblClk),
+                                  on::LButtonUp(&CPresetBaseDialog::OnButtonUp),
+                                  on::RButtonUp(&CPresetBaseDialog::OnButtonUp),
                                   on::Message(WM_UPDATE_PREVIEW, &CPresetBaseDialog::OnUpdatePreview),
                                   on::Message(WM_REPORTS_PENDING, &CPresetBaseDialog::OnReportsPending),
                               }};
@@ -254,6 +258,19 @@ LRESULT CPresetBaseDialog::OnUpdatePreview(WPARAM now, LPARAM stopScan) {
 void CPresetBaseDialog::PresetEdited() {
   OnUpdatePreview(FALSE, TRUE);
   if (!std::exchange(m_modified, true)) EnablePresetCommands();
+}
+
+// A drag in the preview that starts soon after a click starts with a double click.
+LRESULT CPresetBaseDialog::OnLButtonDblClk(WPARAM flags, LPARAM point) {
+  return SendMessage(WM_LBUTTONDOWN, flags, point);
+}
+
+LRESULT CPresetBaseDialog::OnRButtonDblClk(WPARAM flags, LPARAM point) {
+  return SendMessage(WM_RBUTTONDOWN, flags, point);
+}
+
+void CPresetBaseDialog::OnButtonUp(UINT, CPoint) {
+  if (HasCapture()) ReleaseCapture();
 }
 
 // Errors

@@ -186,6 +186,9 @@ class CPresetBaseDialog : public CBaseDialog {
 
   void OnPaint();
   void OnTimer(UINT_PTR id);
+  LRESULT OnLButtonDblClk(WPARAM flags, LPARAM point);
+  LRESULT OnRButtonDblClk(WPARAM flags, LPARAM point);
+  void OnButtonUp(UINT flags, CPoint point);
   LRESULT OnReportsPending(WPARAM, LPARAM);
   void OnAdvancedOptions();
   void OnPresetsOnly();

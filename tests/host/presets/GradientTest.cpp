@@ -115,6 +115,12 @@ TEST_F(GradientTest, DraggingInThePreviewMovesTheCentreAndTurnsTheAngle) {
     EXPECT_EQ(0, user.Position(IDC_WASH_X_SLIDER));
     EXPECT_EQ(100, user.Position(IDC_WASH_Y_SLIDER));
 
+    // A press soon after the last one comes as a double click.
+    const POINT onHandle = InPreview(user, 3, 97);
+    user.Do([&] { SendMessageW(user.Front(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(onHandle.x, onHandle.y)); });
+    user.Do([&] { SendMessageW(user.Front(), WM_LBUTTONUP, 0, MAKELPARAM(onHandle.x, onHandle.y)); });
+    EXPECT_GT(user.Position(IDC_WASH_X_SLIDER), 0);
+
     RightDrag(user, InPreview(user, 50, 50), InPreview(user, -25, 50));
     EXPECT_NEAR(270, std::stoi(user.Text(IDC_WASH_ANGLE)), 3);
   });
