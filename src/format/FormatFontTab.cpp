@@ -40,6 +40,7 @@ constexpr Rotation kRotations[] = {
 
 constexpr COLORREF kBevelFace = RGB(0xC0, 0xC0, 0xC0);
 constexpr int kDefaultSampleHeight = 10;
+constexpr short kNoLabelSkip = -1;
 
 bool IsBeveled(short frame) { return IsOneOf(frame, FRAME_BEVELED, FRAME_REVERSE_BEVELED); }
 bool IsSlanted(TextOrientation orientation) { return IsOneOf(orientation, TEXT_ROTATION_45, TEXT_ROTATION_315); }
@@ -186,7 +187,7 @@ int CFormatFontTab::SelectedSize() const {
 }
 
 void CFormatFontTab::MakeRoomForText() {
-  Graph().SetLabelSkip(AxisKind::Group, m_groupLabelSkip);
+  if (m_groupLabelSkip != kNoLabelSkip) Graph().SetLabelSkip(AxisKind::Group, m_groupLabelSkip);
   CClientDC dc(this);
   Graph().AutoPlaceElements(&dc, Env(), Selection());
   ShowChange();

@@ -89,9 +89,8 @@ CFormattingDialog::CFormattingDialog(CWnd* parent, CWnd* view, CGraph* hostGraph
                                      CDrawEnv* env, const char* caption)
     : CTabbedDialog(IDD_FORMATTING, kPageOrigin, parent, view, hostGraph, hostSelection, env),
       m_axis(Selection()->GetSelectedAxis()),
-      m_caption(caption) {
+      m_caption(caption ? CString(caption) : CaptionFor(hostSelection->GetFormattingItem())) {
   if (m_axis == AxisKind::None) m_axis = AxisKind::Y1;
-  if (m_caption.IsEmpty()) m_caption = CaptionFor(hostSelection->GetFormattingItem());
 }
 
 const MessageMap& CFormattingDialog::GetMessageMap() const {
