@@ -1,6 +1,7 @@
 #include "options/series/SeriesOptBarGeneralTab.h"
 
 #include "engine/IsOneOf.h"
+#include "options/ControlRows.h"
 #include "resources/options/AppearanceIds.h"
 
 namespace {
@@ -29,6 +30,7 @@ BOOL CSeriesOptBarGeneralTab::OnInitDialog() {
   if (IsOneOf(family, Bubble, Histogram, Gantt)) Hide({IDC_SHOW_SERIES_AS_LABEL, IDC_SHOW_SERIES_AS});
   if (family == Area) Hide({IDC_SHAPE_LABEL, IDC_SHAPE});
   if (!connectable) Hide({IDC_CONNECT_LINES, IDC_SMOOTH_LINES});
+  CloseHiddenRows(*this);
 
   InitShapeCombo(IDC_SHAPE);
   InitShowSeriesAsCombo(IDC_SHOW_SERIES_AS);
