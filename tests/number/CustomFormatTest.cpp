@@ -44,6 +44,13 @@ TEST_F(CustomFormats, ATypedFormatIsUsedAtOnceAndListedFromThenOn) {
   });
 }
 
+TEST_F(CustomFormats, ADamagedCountIsNotBelieved) {
+  const std::vector<CString> formats{L"0 a", L"0 b"};
+  SaveCustomFormats(formats);
+  theApp.WriteProfileInt(L"NumberFormat\\Custom", L"Nb of Custom Formats", INT_MAX);
+  EXPECT_EQ(LoadCustomFormats(), formats);
+}
+
 TEST_F(CustomFormats, RemovingClosesTheGapAndMovesOn) {
   SaveCustomFormats(std::vector<CString>{L"0 a", L"0 b"});
   Store(L"0 a");

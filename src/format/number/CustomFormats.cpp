@@ -7,6 +7,8 @@ namespace {
 
 constexpr wchar_t kSection[] = L"NumberFormat\\Custom";
 constexpr wchar_t kCountEntry[] = L"Nb of Custom Formats";
+/// A larger count is probably damaged, and is believed only as far as there are formats.
+constexpr int kLargestTrustedCount = 1000;
 
 constexpr const wchar_t* kBuiltInFormats[] = {
     L"0",
@@ -52,7 +54,11 @@ CString CustomFormatForViewingLocale(CString format) {
 std::vector<CString> LoadCustomFormats() {
   std::vector<CString> formats;
   const int count = theApp.GetProfileInt(kSection, kCountEntry, 0);
-  for (int index = 0; index < count; ++index) formats.push_back(theApp.GetProfileString(kSection, EntryName(index)));
+  for (int index = 0; index < count; ++index) {
+    const CString format = theApp.GetProfileString(kSection, EntryName(index));
+    if (format.IsEmpty() && count > kLargestTrustedCount) break;
+    formats.push_back(format);
+  }
   return formats;
 }
 
