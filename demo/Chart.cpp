@@ -20,12 +20,12 @@ void Chart::Load(const SampleChart& sample) {
   graph = sample.Make();
 }
 
-void Chart::Draw(HDC dc, const RECT& area) {
+bool Chart::Draw(HDC dc, const RECT& area) {
   FillRect(dc, &area, GetSysColorBrush(COLOR_WINDOW));  // The chart's background may be transparent.
   DESetDestRect(env, &area);
   DESetPortInfo(env, HandleToLong(dc), TV_PORT_BITMAP);
   DrawBegin(env);
-  DrawTheGraph(env, graph, TRUE, TRUE, TRUE);
+  const bool isDrawn = DrawTheGraph(env, graph, TRUE, TRUE, TRUE) == TV_OK;
 
   Select_RebuildList(graph, selection);
   Select_CalcHandlesList(env, selection);
@@ -33,6 +33,7 @@ void Chart::Draw(HDC dc, const RECT& area) {
 
   DrawEnd(env);
   DESetPortInfo(env, 0, TV_PORT_NONE);
+  return isDrawn;
 }
 
 void Chart::Click(POINT point, bool extend) {

@@ -16,8 +16,8 @@ class Chart {
   Chart& operator=(const Chart&) = delete;
 
   void Load(const SampleChart& sample);
-  /// Draws the chart and the handles of its selection.
-  void Draw(HDC dc, const RECT& area);
+  /// Draws the chart and the handles of its selection. False when the engine could not.
+  bool Draw(HDC dc, const RECT& area);
   /// Selects the element at a point of the last drawing together with its like; a second click selects it alone.
   void Click(POINT point, bool extend);
   /// Selects an element of a kind, of the first series if it has one, together with its like.

@@ -15,13 +15,17 @@ namespace test {
 // A host's graph, selection and draw environment, seen through the engine alone. The charts are the demo's samples.
 class TestChart : public demo::Chart {
  public:
+  static constexpr SIZE kSize{400, 300};  // of its drawing
+
   explicit TestChart(std::wstring_view sample = L"column");
 
   void Load(std::wstring_view sample);
   // Draws the chart off the screen, as a host has before it opens a dialog.
-  void Draw();
+  bool Draw();
   // The whole chart as its template file; equal charts give equal bytes.
   std::string Bytes() const;
+  // False when the engine refuses them.
+  bool LoadBytes(std::string_view bytes);
 
   // `key` presets a keyed record.
   template <class T>

@@ -34,6 +34,12 @@ void HoldKey(UINT key, bool down) {
   SetKeyboardState(keys);
 }
 
+// Even a move to the same place is input, which has to be waited for.
+bool IsCursorAt(POINT point) {
+  POINT cursor{};
+  return GetCursorPos(&cursor) && cursor.x == point.x && cursor.y == point.y;
+}
+
 std::wstring TabCaption(HWND strip, int index) {
   wchar_t text[128] = L"";
   TCITEMW item{};
@@ -55,7 +61,11 @@ int IndexOf(const std::vector<std::wstring>& texts, std::wstring_view text) {
 void User::Click(int id) {
   Focus(id);
   if (IsMessageBox(Front()) && id != IDOK && id != IDCANCEL) Refuse(id, "is behind a message box");
-  Do([button = Usable(id)] { SendMessageW(button, BM_CLICK, 0, 0); });
+  Click(Usable(id));
+}
+
+void User::Click(HWND button) {
+  Do([button] { SendMessageW(button, BM_CLICK, 0, 0); });
 }
 
 void User::Tick(int id, bool ticked) {
@@ -73,10 +83,13 @@ void User::Type(int id, std::wstring_view text) {
 
 void User::Pick(int id, int index) {
   Focus(id);
-  const HWND list = Usable(id);
+  Pick(Usable(id), index);
+}
+
+void User::Pick(HWND list, int index) {
   const bool combo = IsCombo(list);
   if (index < 0 || index >= SendMessageW(list, combo ? CB_GETCOUNT : LB_GETCOUNT, 0, 0))
-    Refuse(id, "has no such entry");
+    Refuse(GetDlgCtrlID(list), "has no such entry");
   Do([=] {
     if (combo) {
       SendMessageW(list, CB_SETCURSEL, index, 0);
@@ -94,7 +107,11 @@ void User::Pick(int id, std::wstring_view text) { Pick(id, IndexOf(Items(id), te
 
 void User::Slide(int id, int position) {
   Focus(id);
-  Do([slider = Usable(id), position] {
+  Slide(Usable(id), position);
+}
+
+void User::Slide(HWND slider, int position) {
+  Do([=] {
     const UINT scroll = GetWindowLongW(slider, GWL_STYLE) & TBS_VERT ? WM_VSCROLL : WM_HSCROLL;
     SendMessageW(slider, TBM_SETPOS, TRUE, position);
     const LRESULT reached = SendMessageW(slider, TBM_GETPOS, 0, 0);
@@ -123,7 +140,7 @@ void User::Focus(int id) {
 }
 
 void User::Mouse(HWND window, UINT message, POINT point, WPARAM keys) {
-  if (!IsWindow(window)) return;
+  if (!IsWindow(window) || !IsWindowEnabled(GetAncestor(window, GA_ROOT))) return;
   POINT cursor = point;
   ClientToScreen(window, &cursor);
   if (GetCapture() && message != WM_LBUTTONDOWN) {
@@ -131,10 +148,11 @@ void User::Mouse(HWND window, UINT message, POINT point, WPARAM keys) {
     window = GetCapture();
   }
   // Moved first, because some controls ask where the cursor was when their message was posted.
-  Do([cursor] { SetCursorPos(cursor.x, cursor.y); });
+  if (!IsCursorAt(cursor)) Do([cursor] { SetCursorPos(cursor.x, cursor.y); });
   HoldKey(VK_LBUTTON, keys & MK_LBUTTON);
   Do([=] {
-    SetCursorPos(cursor.x, cursor.y);  // again, in case the display reported an earlier move late
+    if (!IsCursorAt(cursor))
+      SetCursorPos(cursor.x, cursor.y);  // again, in case the display reported an earlier move late
     PostMessageW(window, message, keys, MAKELPARAM(point.x, point.y));
   });
 }
@@ -163,6 +181,12 @@ void User::Drag(HWND window, POINT from, POINT to) {
   HoldKey(VK_LBUTTON, false);
 }
 
+void User::RightDrag(HWND window, POINT from, POINT to) {
+  Mouse(window, WM_RBUTTONDOWN, from, MK_RBUTTON);
+  Mouse(window, WM_MOUSEMOVE, to, MK_RBUTTON);
+  Mouse(window, WM_RBUTTONUP, to, 0);
+}
+
 std::wstring User::Answer(int button) {
   const HWND box = Front();
   if (!IsMessageBox(box)) throw std::runtime_error("no message box is shown");
@@ -188,9 +212,10 @@ HWND User::Control(int id) const {
 }
 
 HWND User::Usable(int id) const {
-  if (!IsWindowVisible(Control(id))) Refuse(id, "is hidden");
-  if (!IsEnabled(id)) Refuse(id, "is disabled");
-  return Control(id);
+  const HWND control = Control(id);
+  if (!IsWindowVisible(control)) Refuse(id, "is hidden");
+  if (!IsWindowEnabled(control)) Refuse(id, "is disabled");
+  return control;
 }
 
 HWND User::TabStrip() const {

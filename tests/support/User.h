@@ -35,6 +35,10 @@ class User {
   void Pick(int id, int index);
   void Pick(int id, std::wstring_view text);
   void Slide(int id, int position);
+  // The same for a control that the caller has found, and has given the focus.
+  void Click(HWND button);
+  void Pick(HWND list, int index);
+  void Slide(HWND slider, int position);
   void ChooseTab(std::wstring_view caption);
   // Presses a key on the focused window; `modifier` is VK_SHIFT, VK_CONTROL or 0.
   void Press(UINT key, UINT modifier = 0);
@@ -43,6 +47,8 @@ class User {
   void ClickAt(HWND window, POINT point, UINT modifier = 0);
   void DoubleClickAt(HWND window, POINT point);
   void Drag(HWND window, POINT from, POINT to);
+  // The same with the right button.
+  void RightDrag(HWND window, POINT from, POINT to);
   // Presses a button of the message box in front, and returns the box's text.
   std::wstring Answer(int button = IDOK);
   // Anything else, run from the message loop like the actions above.

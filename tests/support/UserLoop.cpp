@@ -117,7 +117,9 @@ void User::OnTick(bool queueIsEmpty) {
     SetTimer(m_pump, kIdleTimer, USER_TIMER_MINIMUM, nullptr);
     return;
   }
-  for (HWND window : m_settledWindows) RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  for (HWND window : m_settledWindows) {
+    if (IsWindowVisible(window)) RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  }
   // What painting has posted is part of the action too.
   if (QueueHolds(QS_POSTMESSAGE)) {
     PostMessageW(m_pump, kTick, 0, 0);

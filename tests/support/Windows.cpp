@@ -8,6 +8,15 @@ BOOL CALLBACK Collect(HWND window, LPARAM list) {
   return TRUE;
 }
 
+// Tells by where the dialog procedure lies.
+bool IsDialogOf(const wchar_t* module, HWND window) {
+  if (WindowClass(window) != L"#32770") return false;
+  HMODULE owner = nullptr;
+  GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                     reinterpret_cast<LPCWSTR>(GetWindowLongPtrW(window, DWLP_DLGPROC)), &owner);
+  return owner && owner == GetModuleHandleW(module);
+}
+
 }  // namespace
 
 std::string Narrow(std::wstring_view text) {
@@ -48,14 +57,9 @@ std::vector<HWND> Descendants(HWND window) {
   return windows;
 }
 
-// Only a message box has a dialog procedure of Windows' own.
-bool IsMessageBox(HWND window) {
-  if (WindowClass(window) != L"#32770") return false;
-  HMODULE owner = nullptr;
-  GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                     reinterpret_cast<LPCWSTR>(GetWindowLongPtrW(window, DWLP_DLGPROC)), &owner);
-  return owner == GetModuleHandleW(L"user32.dll");
-}
+bool IsCommonDialog(HWND window) { return IsDialogOf(L"comdlg32.dll", window); }
+
+bool IsMessageBox(HWND window) { return IsDialogOf(L"user32.dll", window); }
 
 std::wstring MessageBoxText(HWND box) {
   for (HWND child : Descendants(box)) {

@@ -21,6 +21,8 @@ RECT WindowRect(HWND window);
 std::vector<HWND> ThreadWindows();
 std::vector<HWND> Descendants(HWND window);
 
+// The dialog of Windows for choosing a colour or a file.
+bool IsCommonDialog(HWND window);
 bool IsMessageBox(HWND window);
 std::wstring MessageBoxText(HWND box);
 
