@@ -112,8 +112,8 @@ void RandomUser::Act() {
     InflateRect(&area, kStrayMargin, kStrayMargin);
     return UseMouse(popup, area);
   }
-  const HWND control = m_dice.OneIn(25) ? nullptr : ChooseControl(front);
-  control ? Work(control) : UseMouse(front, WindowRect(front));
+  m_lastControl = m_dice.OneIn(25) ? nullptr : ChooseControl(front);
+  m_lastControl ? Work(m_lastControl) : UseMouse(front, WindowRect(front));
 }
 
 bool RandomUser::IsDialogInFront() const {
@@ -129,6 +129,7 @@ HWND RandomUser::ChooseControl(HWND front) {
     const int id = GetDlgCtrlID(control);
     const RECT area = VisibleArea(control);
     if (!IsUsable(control) || IsRectEmpty(&area) || IsDecoration(control)) continue;
+    if (std::ranges::count(m_spentControls, control)) continue;
     if (!mayClose && (id == IDOK || id == IDCANCEL || id == IDHELP)) continue;
     // A strip leads to whole pages.
     controls.insert(controls.end(), WindowClass(control) == WC_TABCONTROLW ? 2 : 1, control);
@@ -252,8 +253,9 @@ void RandomUser::AnswerMessageBox() {
   m_user.Answer(button);
 }
 
-// Windows' own dialogs are not under test, and the one for files could do harm.
+// Windows' own dialogs are not under test, and the one for files could do harm. They are slow, so once is enough.
 void RandomUser::AnswerCommonDialog() {
+  m_spentControls.push_back(m_lastControl);
   const HWND dialog = m_user.Front();
   const bool choosesColor = GetDlgItem(dialog, COLOR_BOX1) != nullptr;
   const int button = choosesColor && m_dice.OneIn(2) ? IDOK : IDCANCEL;

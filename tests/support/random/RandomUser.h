@@ -44,6 +44,8 @@ class RandomUser {
   User& m_user;
   Dice& m_dice;
   const HWND m_host;
+  HWND m_lastControl = nullptr;
+  std::vector<HWND> m_spentControls;
   bool m_mayHaveApplied = false;
 };
 
