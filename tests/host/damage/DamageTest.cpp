@@ -131,7 +131,7 @@ void Damage::Browse(const DialogExport& dialog, int gridId) {
       Trace("    cell", cell);
       user.Do([grid] { SetFocus(grid); });
       user.Press(cell == 0 ? VK_HOME : cell % kColumns == 0 ? VK_DOWN : goesRight ? VK_RIGHT : VK_LEFT);
-      randomUser.ClickIfOffered(IDC_APPLY);
+      randomUser.Apply();
       m_host.RepaintIfAsked();
     }
   });

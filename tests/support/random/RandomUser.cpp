@@ -275,6 +275,13 @@ void RandomUser::ReturnToDialog() {
   }
 }
 
+void RandomUser::Apply() {
+  ReturnToDialog();
+  m_mayHaveApplied = true;
+  m_user.Do([dialog = m_user.Front()] { SendMessageW(dialog, WM_COMMAND, IDC_APPLY, 0); });
+  ReturnToDialog();
+}
+
 void RandomUser::ClickIfOffered(int id) {
   ReturnToDialog();
   if (const HWND button = GetDlgItem(m_user.Front(), id); IsUsable(button)) Click(button);

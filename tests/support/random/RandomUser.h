@@ -18,8 +18,8 @@ class RandomUser {
   void Act();
   // Answers the message boxes, and closes the popups and dialogs, that stand in front of the dialog.
   void ReturnToDialog();
-  // Clicks a button of the dialog unless it is missing, hidden or disabled, and answers the boxes that follow.
-  void ClickIfOffered(int id);
+  // Gives the dialog's Apply command, even where its button is hidden: a short way for OK and opening it again.
+  void Apply();
   // Ends the dialog with IDOK or IDCANCEL; with the latter when it refuses the former.
   void Close(int button);
 
@@ -32,6 +32,7 @@ class RandomUser {
   void Work(HWND control);
   bool TakeFocus(HWND control);
   void Click(HWND button);
+  void ClickIfOffered(int id);
   void Type(HWND edit);
   void Pick(HWND list);
   void Slide(HWND slider);
