@@ -39,8 +39,10 @@ SYSTEMTIME ToSystemTime(double serial) {
 
 bool Append(decltype(&GetDateFormatW) format, const SYSTEMTIME& time, const std::wstring& pattern, std::wstring& text) {
   if (pattern.empty()) return true;
+  // Wine 8 looks for a day after "MMMM" in strides of that length, and so steps over a single terminator.
+  const std::wstring padded = pattern + std::wstring(pattern.size(), L'\0');
   wchar_t part[TV_TEXT_CAPACITY];
-  if (!format(GetPreferredViewingLocale(), 0, &time, pattern.c_str(), part, std::size(part))) return false;
+  if (!format(GetPreferredViewingLocale(), 0, &time, padded.c_str(), part, std::size(part))) return false;
   text += part;
   return true;
 }
