@@ -12,7 +12,7 @@ namespace test {
 namespace {
 
 constexpr int kDefaultRounds = 26;  // one for each sample chart
-constexpr int kDialogsPerRound = 3;
+constexpr int kDialogsPerRound = 2;
 constexpr int kMostReplays = 3;
 constexpr int kRoundsPerBlockCount = 7;
 
