@@ -45,7 +45,7 @@ bool Write(const File& file, std::span<const BYTE> bytes) {
 
 bool IsFolder(DWORD attributes) { return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0; }
 
-// The names of the entries that match the pattern and pass the test.
+/// The names of the entries that match the pattern and pass the test.
 template <typename Test>
 std::vector<CString> FindNames(LPCWSTR pattern, Test passes) {
   WIN32_FIND_DATAW entry;

@@ -94,9 +94,7 @@ namespace torvane {{
 /// An 8 x 8 tile, top row first. The highest bit is the leftmost pixel; a set bit is foreground.
 using FillPattern = std::array<std::uint8_t, {SIZE}>;
 
-/// The pattern index of kFillPatterns[0]. Below it are the solid fill and the six hatch styles.
-inline constexpr int kFirstBitmapPattern = {FIRST_INDEX};
-
+/// The bitmap patterns, from PATTERN_FIRST_BITMAP on.
 inline constexpr std::array<FillPattern, {COUNT}> kFillPatterns = {{{{
 {entries}}}}};
 

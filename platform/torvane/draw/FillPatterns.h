@@ -9,9 +9,7 @@ namespace torvane {
 /// An 8 x 8 tile, top row first. The highest bit is the leftmost pixel; a set bit is foreground.
 using FillPattern = std::array<std::uint8_t, 8>;
 
-/// The pattern index of kFillPatterns[0]. Below it are the solid fill and the six hatch styles.
-inline constexpr int kFirstBitmapPattern = 7;
-
+/// The bitmap patterns, from PATTERN_FIRST_BITMAP on.
 inline constexpr std::array<FillPattern, 49> kFillPatterns = {{
     {0x80, 0x00, 0x00, 0x00, 0x08, 0x00, 0x00, 0x00},  // 7: 3% shade
     {0x88, 0x00, 0x00, 0x00, 0x88, 0x00, 0x00, 0x00},  // 8: 6% shade

@@ -55,7 +55,7 @@ bool Encloses(const Path& polygon, Point point) {
 }
 
 Path Circle(Point center, double radius) {
-  Path path = Arc(center, radius, radius, 0, 360);
+  Path path = Arc(center, radius, radius, 0, kTurn);
   path.pop_back();
   return path;
 }

@@ -70,9 +70,13 @@ struct Box {
   Path Corners() const { return {{left, top}, {right, top}, {right, bottom}, {left, bottom}}; }
 };
 
-constexpr double kFullTurn = 2 * std::numbers::pi;
+/// In degrees.
+constexpr double kTurn = 360;
+constexpr double kHalfTurn = kTurn / 2;
+constexpr double kQuarterTurn = kTurn / 4;
+constexpr double kTurnRadians = 2 * std::numbers::pi;
 
-constexpr double Radians(double degrees) { return degrees * kFullTurn / 360; }
+constexpr double Radians(double degrees) { return degrees * kTurnRadians / kTurn; }
 
 /// `offset` turned counter-clockwise as seen on the page.
 Point Rotated(Point offset, double degrees);

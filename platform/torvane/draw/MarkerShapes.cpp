@@ -12,7 +12,7 @@ Path Cross(double halfThickness, double angle) {
   Path outline;
   for (int arm = 0; arm < kArms; ++arm) {
     for (const Point corner : {Point{-halfThickness, -halfThickness}, {-halfThickness, -1}, {halfThickness, -1}}) {
-      outline.push_back(Rotated(corner, angle - 360.0 * arm / kArms));
+      outline.push_back(Rotated(corner, angle - kTurn * arm / kArms));
     }
   }
   return outline;
@@ -23,7 +23,7 @@ Path Star() {
   constexpr double kTip = 1.3;
   constexpr double kNotch = 0.55;
   Path outline;
-  for (int i = 0; i < kCorners; ++i) outline.push_back(Rotated({0, i % 2 ? -kNotch : -kTip}, -360.0 * i / kCorners));
+  for (int i = 0; i < kCorners; ++i) outline.push_back(Rotated({0, i % 2 ? -kNotch : -kTip}, -kTurn * i / kCorners));
   return outline;
 }
 

@@ -3,21 +3,22 @@
 #include "torvane/draw/SceneBuilder.h"
 
 #include "torvane/draw/MarkerShapes.h"
+#include "torvane/model/Defaults.h"
 
 namespace torvane {
 namespace {
 
 constexpr double kBevelPoints = 2;
+constexpr COLORREF kUnfilledBevel = RGB(0xC0, 0xC0, 0xC0);
 
 double PixelsPerPoint(const Graph& graph, Size page) {
-  constexpr double kPointsPerDocumentUnit = 72.0 / 2540;
   // Down to this page a point stays a pixel, so that a preview is readable. Thumbnails shrink as a whole.
   constexpr Size kSmallestReadable{220, 165};
   constexpr double kMostPixels = 20;
   const auto fit = [page](double width, double height) { return std::min(page.width / width, page.height / height); };
 
   const Document::Size document = graph.Content().size;
-  const double exact = fit(document.width, document.height) / kPointsPerDocumentUnit;
+  const double exact = fit(document.width, document.height) * kDocumentUnitsPerPoint;
   const double readable = std::min(fit(kSmallestReadable.width, kSmallestReadable.height), 1.0);
   return exact > readable ? std::min(exact, kMostPixels) : readable;
 }
@@ -119,7 +120,7 @@ void SceneBuilder::AddRiserBevel(Element element, const Box& box, short markerSh
 void SceneBuilder::AddBevel(Element element, const Path& outer, const Path& inner, bool raised) {
   constexpr std::array kLights = {1.6, 0.7, 0.55, 1.4};  // top, right, bottom, left
   Paint face = FillOf(element);
-  if (!face.visible) face = Paint::Solid(RGB(0xC0, 0xC0, 0xC0));
+  if (!face.visible) face = Paint::Solid(kUnfilledBevel);
   for (size_t side = 0; side < kLights.size(); ++side) {
     const size_t next = (side + 1) % kLights.size();
     const size_t opposite = (side + 2) % kLights.size();
@@ -149,11 +150,6 @@ void SceneBuilder::AddFramedBox(Element element, const Box& box, short frameStyl
   if (frameStyle == FRAME_BEVELED || frameStyle == FRAME_REVERSE_BEVELED) {
     AddBevel(element, outer, inner, frameStyle == FRAME_BEVELED);
   }
-}
-
-void SceneBuilder::AddPlotFrame(const Box& plot) {
-  SetPlot(plot);
-  AddBox(OBJ_FRAME, plot);
 }
 
 Scene SceneBuilder::Finish() && {

@@ -84,9 +84,6 @@ class SceneBuilder {
   Label MakeDataLabel(Element element, double value) const;
   Label MakeDataLabel(Element element, const NumberText& value) const;
 
-  /// Records the plot rectangle and adds the chart frame.
-  void AddPlotFrame(const Box& plot);
-  /// Records the plot rectangle alone.
   void SetPlot(const Box& plot) { m_scene.plot = plot; }
   void SetLegend(const Box& legend) { m_scene.legend = legend; }
 

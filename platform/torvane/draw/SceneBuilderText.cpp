@@ -140,7 +140,8 @@ void SceneBuilder::AddLabel(const Label& label, Point anchor, Point side) {
 
 bool SceneBuilder::AddLabelIfFree(const Label& label, Point anchor, Point side) {
   // Lines of text have blank room above and below, which neighbours may share.
-  const double blank = label.frame == FRAME_NONE ? label.block.font.height / 8.0 : 0;
+  constexpr double kBlankShare = 0.125;
+  const double blank = label.frame == FRAME_NONE ? label.block.font.height * kBlankShare : 0;
   const Box box = BoxOnPage(label, anchor, side).Inflated(0, -blank);
   if (std::ranges::any_of(m_labelBoxes, [&box](const Box& other) { return box.Overlaps(other); })) return false;
   AddLabel(label, anchor, side);

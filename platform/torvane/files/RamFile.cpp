@@ -9,7 +9,7 @@
 namespace torvane {
 namespace {
 
-// No disk file can have such a name.
+/// No disk file can have such a name.
 constexpr const wchar_t* kNamePrefix = L"<memory>";
 
 std::mutex filesMutex;

@@ -12,7 +12,7 @@
 namespace torvane {
 namespace {
 
-// "[>=1000]": the outcomes of comparing a value with the limit that satisfy it.
+/// "[>=1000]": the outcomes of comparing a value with the limit that satisfy it.
 struct Condition {
   bool below = false;
   bool equal = false;
@@ -23,7 +23,7 @@ struct Condition {
   bool OnlyHoldsBelowZero() const { return !above && (limit < 0 || (limit == 0 && !equal)); }
 };
 
-// The digit places on one side of the point, and the literal text around them.
+/// The digit places on one side of the point, and the literal text around them.
 struct Places {
   std::wstring marks;                   // '0' or '#' for each place.
   std::vector<std::wstring> texts{{}};  // One before each place, and one after the last.
@@ -52,14 +52,14 @@ bool StartsWithAny(std::wstring_view text, std::wstring_view characters) {
   return !text.empty() && characters.find(text.front()) != characters.npos;
 }
 
-// Removes the longest run of the characters from the front of the text, and answers it.
+/// Removes the longest run of the characters from the front of the text, and answers it.
 std::wstring_view TakeRun(std::wstring_view& text, std::wstring_view characters) {
   const std::wstring_view run = text.substr(0, text.find_first_not_of(characters));
   text.remove_prefix(run.size());
   return run;
 }
 
-// Removes the text up to and including the closing character, and answers what stood before that.
+/// Removes the text up to and including the closing character, and answers what stood before that.
 std::wstring_view TakeUntil(std::wstring_view& text, wchar_t closing) {
   const std::wstring_view inside = text.substr(0, text.find(closing));
   text.remove_prefix(std::min(inside.size() + 1, text.size()));
@@ -80,7 +80,7 @@ void ParseBracket(std::wstring_view inside, Section& section) {
   section.conditions.push_back(condition);
 }
 
-// False when what follows the letter is no exponent.
+/// False when what follows the letter is no exponent.
 bool ParseExponent(wchar_t letter, std::wstring_view& pattern, Section& section) {
   std::wstring_view rest = pattern;
   const std::wstring_view sign = TakeRun(rest, L"+-");
@@ -93,7 +93,7 @@ bool ParseExponent(wchar_t letter, std::wstring_view& pattern, Section& section)
   return true;
 }
 
-// False when the character is no part of the number.
+/// False when the character is no part of the number.
 bool ParseNumberMark(wchar_t mark, std::wstring_view& pattern, Section& section) {
   if (section.exponentLetter) return false;
   switch (mark) {
@@ -134,7 +134,7 @@ std::vector<Section> Parse(std::wstring_view pattern) {
   return sections;
 }
 
-// Digits fill the places from the right; the first place takes those that are left over.
+/// Digits fill the places from the right; the first place takes those that are left over.
 std::wstring WholeText(const Decimal& number, const Section& section) {
   const Places& places = section.whole;
   const int firstZero = static_cast<int>(std::min(places.marks.find(L'0'), places.marks.size()));

@@ -6,12 +6,12 @@
 
 namespace torvane {
 
-// Formats a finite value by a pattern such as "[>=1000][Blue]#,###;[<0][Red]#,###;#,###".
-//
-// Semicolons part the sections. Without conditions they serve positive numbers, negative numbers and zero; with them,
-// the first section whose conditions all hold serves, and a value that none takes is shown in the general format.
-// Within a section 0 is a digit, # a digit unless it is a needless zero, the point and the comma stand for the viewing
-// locale's separators, % scales by a hundred and E starts the exponent. Anything else, or quoted, is shown as it is.
+/// Formats a finite value by a pattern such as "[>=1000][Blue]#,###;[<0][Red]#,###;#,###".
+///
+/// Semicolons part the sections. Without conditions they serve positive numbers, negative numbers and zero; with them,
+/// the first section whose conditions all hold serves, and a value that none takes is shown in the general format.
+/// Within a section 0 is a digit, # a digit unless it is a needless zero, the point and the comma stand for the viewing
+/// locale's separators, % scales by a hundred and E starts the exponent. Anything else, or quoted, is shown as it is.
 NumberText FormatCustom(double value, std::wstring_view pattern);
 
 }  // namespace torvane

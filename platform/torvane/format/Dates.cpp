@@ -13,9 +13,9 @@ namespace {
 namespace chrono = std::chrono;
 using namespace std::chrono_literals;
 
-// Day 0, as in OLE dates and spreadsheets.
+/// Day 0, as in OLE dates and spreadsheets.
 constexpr chrono::sys_days kEpoch = 1899y / chrono::December / 30;
-// The years that Windows can show in four digits.
+/// The years that Windows can show in four digits.
 constexpr chrono::year kFirstYear = 1601y;
 constexpr chrono::year kLastYear = 9999y;
 constexpr double kFirstSerial = (chrono::sys_days(kFirstYear / chrono::January / 1) - kEpoch).count();

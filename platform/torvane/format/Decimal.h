@@ -4,25 +4,25 @@
 
 namespace torvane {
 
-// The magnitude of a finite number as decimal digits, so that scaling is exact and 2.675 rounds as it reads.
+/// The magnitude of a finite number as decimal digits, so that scaling is exact and 2.675 rounds as it reads.
 class Decimal {
  public:
   explicit Decimal(double value);
 
   bool IsZero() const { return m_digits.empty(); }
-  // The power of ten of the first digit; 0 for zero.
+  /// The power of ten of the first digit; 0 for zero.
   int Exponent() const { return IsZero() ? 0 : m_point - 1; }
 
-  // Multiplies by a power of ten.
+  /// Multiplies by a power of ten.
   void Shift(int power) { m_point += IsZero() ? 0 : power; }
-  // Rounds half away from zero.
+  /// Rounds half away from zero.
   void RoundToPlaces(int places);
-  // Rounds to a mantissa with so many digits before and after the point, and answers its exponent.
+  /// Rounds to a mantissa with so many digits before and after the point, and answers its exponent.
   int Normalize(int wholeDigits, int places);
 
-  // The digits before the point; none for a number below one.
+  /// The digits before the point; none for a number below one.
   std::wstring Whole() const;
-  // The digits after the point, padded with zeros to at least minPlaces.
+  /// The digits after the point, padded with zeros to at least minPlaces.
   std::wstring Fraction(int minPlaces) const;
 
  private:

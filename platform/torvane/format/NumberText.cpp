@@ -21,13 +21,13 @@ constexpr int kDefaultDecimals = 2;
 constexpr int kExponentDigits = 2;
 constexpr int kLargestDenominators[] = {9, 99, 999};  // By the digits of a fraction.
 
-// By LOCALE_ICURRENCY and LOCALE_INEGCURR: $ is the symbol and n the amount.
+/// By LOCALE_ICURRENCY and LOCALE_INEGCURR: $ is the symbol and n the amount.
 constexpr std::wstring_view kPositiveAmounts[] = {L"$n", L"n$", L"$ n", L"n $"};
 constexpr std::wstring_view kNegativeAmounts[] = {L"($n)", L"-$n",  L"$-n",   L"$n-",  L"(n$)", L"-n$",
                                                   L"n-$",  L"n$-",  L"-n $",  L"-$ n", L"n $-", L"$ n-",
                                                   L"$ -n", L"n- $", L"($ n)", L"(n $)"};
 
-// A text field of the record, which need not be terminated.
+/// A text field of the record, which need not be terminated.
 std::wstring Text(std::span<const wchar_t> field) { return {field.data(), wcsnlen(field.data(), field.size())}; }
 
 void SetText(std::span<wchar_t> field, const std::wstring& text) {
@@ -54,7 +54,7 @@ Style PlainStyle(const NumberFormat& format) {
   return {Places(format.decimals), point.empty() ? DecimalSeparator() : point, Text(format.thousandSeparator)};
 }
 
-// Rounds the number, and shows it without a sign.
+/// Rounds the number, and shows it without a sign.
 std::wstring Digits(Decimal& number, const Style& style) {
   number.RoundToPlaces(style.decimals);
   const std::wstring whole = ZeroPadded(number.Whole(), style.leadingZero || style.decimals == 0 ? 1 : 0);
@@ -62,7 +62,7 @@ std::wstring Digits(Decimal& number, const Style& style) {
   return Grouped(whole, style.groupSeparator, style.groupSize) + fraction;
 }
 
-// What rounds to zero has no sign.
+/// What rounds to zero has no sign.
 std::wstring SignedDigits(double value, Decimal number, const Style& style) {
   const std::wstring digits = Digits(number, style);
   return value < 0 && !number.IsZero() ? L"-" + digits : digits;
@@ -90,7 +90,7 @@ std::wstring ScientificText(double value, const NumberFormat& format) {
          ExponentText(exponent, kExponentDigits, true);
 }
 
-// The smallest denominator, up to a limit, that comes closest to the fraction.
+/// The smallest denominator, up to a limit, that comes closest to the fraction.
 int BestDenominator(double fraction, int largest) {
   constexpr double kNoise = 1e-12;
   const auto error = [fraction](int denominator) {
@@ -121,7 +121,7 @@ std::wstring FractionText(double value, const NumberFormat& format) {
   return value < 0 ? L"-" + text : text;
 }
 
-// A symbol that ends in a blank ("USD ") wants one blank between itself and the amount, on whichever side that is.
+/// A symbol that ends in a blank ("USD ") wants one blank between itself and the amount, on whichever side that is.
 std::wstring PlacedSymbol(std::wstring symbol, std::wstring_view layout) {
   if (!symbol.ends_with(L' ')) return symbol;
   symbol.pop_back();

@@ -9,11 +9,11 @@ namespace torvane {
 
 struct NumberText {
   std::wstring text;
-  // Set when the format asks for a colour of its own.
+  /// Set when the format asks for a colour of its own.
   std::optional<COLORREF> color = std::nullopt;
 };
 
-// A value as StdFormat writes it, for a label. What the format cannot show comes in the general format.
+/// A value as StdFormat writes it, for a label. What the format cannot show comes in the general format.
 NumberText FormatNumber(double value, const NumberFormat& format);
 
 }  // namespace torvane

@@ -20,12 +20,12 @@ constexpr size_t kMaxBlockSize = PTRDIFF_MAX;
 constexpr size_t kQuarantineLength = 4096;
 constexpr UINT kFaultExitCode = 3;
 
-// What the checking mode fills memory with. None makes a valid pointer.
+/// What the checking mode fills memory with. None makes a valid pointer.
 enum class Fill : unsigned char { Fresh = 0xCD, Freed = 0xDD, Guard = 0xFD };
 
 enum class State : uintptr_t { Live = 0x7A11'0CA7'ED00'B10C, Freed = 0x6F4E'ED00'DEAD'B10C };
 
-// Stands before the caller's bytes. The seal depends on the address, so stray bytes do not pass for a block.
+/// Stands before the caller's bytes. The seal depends on the address, so stray bytes do not pass for a block.
 struct alignas(MEMORY_ALLOCATION_ALIGNMENT) Block {
   size_t size;
   uintptr_t seal;
@@ -69,10 +69,10 @@ void CheckGuard(Block* block) {
   if (!IsPainted(block->Data() + block->size, kGuardSize, Fill::Guard)) ReportFault("Heap fault: overrun\n");
 }
 
-// Keeps freed blocks out of circulation for a while, so that a late write or a second free shows.
+/// Keeps freed blocks out of circulation for a while, so that a late write or a second free shows.
 class Quarantine {
  public:
-  // Answers the block whose time is up, if any.
+  /// Answers the block whose time is up, if any.
   Block* Admit(Block* block) {
     Paint(block->Data(), block->size, Fill::Freed);
     AcquireSRWLockExclusive(&m_lock);
@@ -100,14 +100,14 @@ class Quarantine {
 
 constinit Quarantine quarantine;
 
-// The C run time allocates some results by itself (_strdup), and they come back through our functions.
+/// The C run time allocates some results by itself (_strdup), and they come back through our functions.
 template <typename Function>
 Function* RunTimeFunction(const char* name) {
   const FARPROC address = GetProcAddress(GetModuleHandleW(L"msvcrt.dll"), name);
   return reinterpret_cast<Function*>(reinterpret_cast<void (*)()>(address));
 }
 
-// The block of a caller's pointer, or null when the pointer is the C run time's.
+/// The block of a caller's pointer, or null when the pointer is the C run time's.
 Block* OwnBlock(void* data) {
   Block* block = Block::Of(data);
   if (block->Is(State::Live)) return block;

@@ -7,7 +7,7 @@ namespace {
 
 constexpr short kAny = StoreKey::kAny;
 
-// Of two keys that both apply, the one of the higher rank holds: a key ranks by the ids that it names.
+/// Of two keys that both apply, the one of the higher rank holds: a key ranks by the ids that it names.
 constexpr int kNamesGroup = 1;
 constexpr int kNamesSeries = 2;
 constexpr int kNamesObject = 4;

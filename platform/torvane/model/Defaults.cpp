@@ -14,7 +14,7 @@ namespace {
 constexpr Document::Size kDocumentSize{16000, 12000};
 constexpr short kHistogramGap = 5;
 
-// The background, ten colours that neighbour well, the same lighter and darker, and a grey.
+/// The background, ten colours that neighbour well, the same lighter and darker, and a grey.
 constexpr unsigned kScheme[TV_SCHEME_SIZE] = {
     0xFFFFFF, 0x3574B5, 0xE8863A, 0x4FA265, 0xCF4B4B, 0x8468B3, 0x35A3B0, 0xE0B432, 0xD171A4, 0x8C6A4F, 0x7F8C99,
     0x8FB5DD, 0xF4BC8E, 0x9DCFAA, 0xE59A9A, 0xBBACD6, 0x8ED0D7, 0xEFD78A, 0xE7B1CE, 0xC0AA98, 0xB9C1C8, 0x214A75,
@@ -253,7 +253,6 @@ short ShapeOf3DChart(const Graph& graph) {
 }
 
 double VirtualUnitsPerPoint(const Graph& graph) {
-  constexpr double kDocumentUnitsPerPoint = 2540.0 / 72;
   return 2 * TV_VIRTUAL_EXTENT * kDocumentUnitsPerPoint / graph.Content().size.height;
 }
 

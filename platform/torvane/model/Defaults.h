@@ -4,6 +4,9 @@
 
 namespace torvane {
 
+/// A document is measured in hundredths of a millimetre, 2540 to the inch.
+constexpr double kDocumentUnitsPerPoint = 2540.0 / 72;
+
 /// What a new graph holds.
 Document DefaultDocument();
 

@@ -4,7 +4,7 @@
 namespace torvane {
 namespace {
 
-// The minors of bars, lines and areas repeat these four arrangements of the data axes for each layout.
+/// The minors of bars, lines and areas repeat these four arrangements of the data axes for each layout.
 enum class Axes { Single, Dual, Bipolar, Split };
 constexpr int kAxesPerLayout = 4;
 

@@ -84,7 +84,7 @@ void AddValues(Extent& extent, const Graph& graph, const std::vector<int>& allSe
   for (double value : ValuesOf(graph, allSeries, field)) extent.Add(value);
 }
 
-// Risers stack upwards and downwards apart; lines and areas follow one running sum.
+/// Risers stack upwards and downwards apart; lines and areas follow one running sum.
 void AddStacks(Extent& extent, const Graph& graph, const std::vector<int>& allSeries) {
   const bool splitsBySign = graph.Kind() == ChartKind::Bar;
   for (int group = 0, groups = graph.GroupCount(); group < groups; ++group) {

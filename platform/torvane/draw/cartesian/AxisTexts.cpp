@@ -6,7 +6,7 @@ namespace {
 constexpr double kLabelGapPoints = 3;
 constexpr double kSlant = 45;
 
-bool IsSlanted(const Label& label) { return std::fmod(label.block.angle, 90) != 0; }
+bool IsSlanted(const Label& label) { return std::fmod(label.block.angle, kQuarterTurn) != 0; }
 
 bool HasOuterTicks(const Axis& axis) {
   const auto pointsOut = [&axis](short flag, short style) {
@@ -130,7 +130,7 @@ double AxisTexts::Pitch(const Axis& axis) const {
 double AxisTexts::LengthNeeded(const std::vector<Label>& labels) const {
   const auto length = [this](const Label& label) {
     if (IsSlanted(label)) return (label.block.size.height + 2 * label.padding) / std::sin(Radians(kSlant));
-    const bool alongEdge = (std::fmod(label.block.angle, 180) == 0) == m_edge.IsHorizontal();
+    const bool alongEdge = (std::fmod(label.block.angle, kHalfTurn) == 0) == m_edge.IsHorizontal();
     const Size extent = label.Extent();
     return (m_edge.IsHorizontal() ? extent.width : extent.height) + (alongEdge ? m_builder.Points(kLabelGapPoints) : 0);
   };

@@ -17,7 +17,7 @@ Path AreaOutline(const Plot& plot, int series, std::span<const Datum> run, const
     outline.push_back(plot.AtValues(series, datum.x, datum.from) + layer.front);
   }
   if (run.size() > 1) return outline;
-  const Point half = (plot.At(slot / 4, 0) - plot.At(0, 0));
+  const Point half = plot.At(slot / 4, 0) - plot.At(0, 0);
   return Box::Between(outline.front() - half, outline.back() + half).Corners();
 }
 

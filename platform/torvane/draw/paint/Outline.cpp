@@ -44,7 +44,8 @@ void SnapToPixels(Path& path, double width) {
 
 std::vector<Path> SplitIntoDashes(const Path& path, const DashLengths& lengths, double width) {
   constexpr double kLeastUnit = 0.6;  // keeps the dots of a thin line apart
-  const double unit = std::max(width / 3, kLeastUnit);
+  constexpr double kUnitsPerWidth = 3;
+  const double unit = std::max(width / kUnitsPerWidth, kLeastUnit);
   const size_t count = std::ranges::find(lengths, 0) - lengths.begin();
 
   std::vector<Path> dashes = {{path.front()}};
@@ -76,8 +77,9 @@ Path Joint(Point pivot, Point before, Point after) {
     after = after * -1;
   }
   constexpr double kMiterLimit = 1.6;  // in half widths: a right angle keeps its corner
+  constexpr double kNearlyZero = 1e-9;
   const Point middle = (before + after) * 0.5;
-  const double stretch = before.Length() / std::max(middle.Length(), 1e-9);
+  const double stretch = before.Length() / std::max(middle.Length(), kNearlyZero);
   const Point tip = stretch < kMiterLimit ? middle * (stretch * stretch) : middle;
   return {pivot, pivot + before, pivot + tip, pivot + after};
 }

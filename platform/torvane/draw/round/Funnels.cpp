@@ -108,7 +108,7 @@ void Funnel::AddSegment(const Slice& slice, double drop) {
   if (m_squash > 0) {
     AddRoundBand(m_builder, element, rims, kRightAngle, kLeftAngle, kBodyLight);
     const double radius = RadiusAt(slice.from);
-    m_builder.AddPolygon(element, Arc(CenterAt(slice.from, drop), radius, radius * m_squash, 0, 360), kLidLight);
+    m_builder.AddPolygon(element, Arc(CenterAt(slice.from, drop), radius, radius * m_squash, 0, kTurn), kLidLight);
     return;
   }
   Path outline;

@@ -5,9 +5,6 @@
 namespace torvane {
 namespace {
 
-constexpr double kTurn = 360;
-constexpr double kQuarterTurn = 90;
-
 /// Lengths in radii of the ring.
 constexpr double kBezelWidth = 0.1;
 constexpr double kHubRadius = 0.08;
@@ -116,10 +113,11 @@ Box Dial::Bounds() const {
 
 /// The labels keep their size as the dial changes its own, so the radius is found in a few rounds.
 void Dial::FitInto(Size room) {
+  constexpr double kLeastScale = 0.01;
   m_radius = std::max(std::min(room.width, room.height), 1.0) / 2;
   for (int round = 0; round < kFittingRounds; ++round) {
     const Box bounds = Bounds();
-    m_radius *= std::max(std::min(room.width / bounds.Width(), room.height / bounds.Height()), 0.01);
+    m_radius *= std::max(std::min(room.width / bounds.Width(), room.height / bounds.Height()), kLeastScale);
   }
 }
 
@@ -217,7 +215,7 @@ void Dial::AddNeedles(int group) {
   if (m_graph.SeriesCount() == 1 && !readings.empty()) {
     const Label value =
         m_builder.MakeNumberLabel({OBJ_GAUGE_VALUE, 0, group}, readings.front().second, ATTR_GAUGE_VALUE_FORMAT);
-    const double gap = AngleAt(0.5) + kTurn / 2;
+    const double gap = AngleAt(0.5) + kHalfTurn;
     const Point anchor = At(gap, kValueDrop);
     if (Bounds().Contains(anchor)) m_builder.AddLabelIfFree(value, anchor, SideTowards(gap));
   }

@@ -6,6 +6,7 @@ namespace torvane {
 namespace {
 
 constexpr double kPanelGapPoints = 5;
+constexpr double kWidestGap = 0.125;  ///< of a panel
 constexpr double kNameGapPoints = 2;
 /// Names are left out where they would take more than this share of a panel's height.
 constexpr double kTallestName = 0.4;
@@ -30,7 +31,7 @@ std::vector<Panel> PanelsOf(const SceneBuilder& builder, const Box& area, bool s
   const int columns = std::min(wanted > 0 ? wanted : static_cast<int>(std::ceil(std::sqrt(count))), count);
   const int rows = (count + columns - 1) / columns;
   const Size cell{area.Width() / columns, area.Height() / rows};
-  const double gap = std::min({builder.Points(kPanelGapPoints), cell.width / 8, cell.height / 8});
+  const double gap = std::min({builder.Points(kPanelGapPoints), cell.width * kWidestGap, cell.height * kWidestGap});
 
   std::vector<Panel> panels;
   double nameHeight = 0;
@@ -66,7 +67,7 @@ Path RingSector(Point center, Size outerRadii, Size innerRadii, double fromDegre
   if (innerRadii.width > 0) {
     const Path inner = Arc(center, innerRadii.width, innerRadii.height, fromDegrees, toDegrees);
     path.insert(path.end(), inner.rbegin(), inner.rend());
-  } else if (toDegrees - fromDegrees < 360) {
+  } else if (toDegrees - fromDegrees < kTurn) {
     path.push_back(center);
   }
   return path;

@@ -10,7 +10,6 @@ constexpr double kBack = 0;  ///< degrees
 constexpr double kRight = 90;
 constexpr double kFront = 180;
 constexpr double kLeft = 270;
-constexpr double kTurn = 360;
 constexpr double kFacetDegrees = 5;
 
 constexpr int kMaxTilt = 80;

@@ -5,7 +5,6 @@
 namespace torvane {
 namespace {
 
-constexpr double kTurn = 360;
 constexpr int kFewestCorners = 3;  ///< with fewer spokes the rings are circles
 
 constexpr double kGapPoints = 4;
@@ -137,7 +136,8 @@ Path Radar::Ring(double fraction) const {
 Box Radar::NameBox(int group) const {
   const double angle = AngleOf(group);
   // The top name also keeps clear of the highest label of the scale, which is centred on the end of the spoke.
-  const double gap = m_builder.Points(group == 0 ? 1.5 * kGapPoints : kGapPoints);
+  constexpr double kTopGapPoints = 1.5 * kGapPoints;
+  const double gap = m_builder.Points(group == 0 ? kTopGapPoints : kGapPoints);
   return m_names[group].BoxAt(At(group, 1) + Towards(angle) * gap, SideTowards(angle));
 }
 
@@ -206,7 +206,7 @@ void Radar::AddRings(int object, const std::vector<double>& values, const Scale&
     if (style == GRID_REGULAR) continue;
     for (int group = 0; group < m_groups; ++group) {
       const Point place = At(group, fraction);
-      const Point across = Towards(AngleOf(group) + kTurn / 4) * tick;
+      const Point across = Towards(AngleOf(group) + kQuarterTurn) * tick;
       m_builder.AddLine(object, {style == GRID_INNER_TICKS ? place : place - across,
                                  style == GRID_OUTER_TICKS ? place : place + across});
     }
@@ -326,7 +326,7 @@ Box AddAxisTitles(SceneBuilder& builder, Box area) {
   const auto add = [&](Attr<short> shown, int object, Title title, Point outwards) {
     if (!graph.Get(shown)) return 0.0;
     const double length = outwards.x == 0 ? area.Width() : area.Height();
-    const Label label = builder.MakeLabel(object, graph.TitleText(title), length, 1, -outwards.x * kTurn / 4);
+    const Label label = builder.MakeLabel(object, graph.TitleText(title), length, 1, -outwards.x * kQuarterTurn);
     builder.AddLabel(label, area.Center() + outwards * Reach(area.Extent(), outwards), outwards * -1);
     return 2 * Reach(label.Extent(), outwards);
   };

@@ -58,7 +58,7 @@ std::vector<TickLabel> LabelsOf(const SceneBuilder& builder, const AxisKeys& key
 /// The angle at which a text runs along a line without standing on its head.
 double ReadingAngle(Point line) {
   const double degrees = std::atan2(-line.y, line.x) / Radians(1);
-  return std::remainder(degrees, 180);
+  return std::remainder(degrees, kHalfTurn);
 }
 
 }  // namespace
@@ -150,8 +150,9 @@ void CubeLabels::PlaceAxis(const Axis& axis, const Edge& edge, const Projection&
   for (size_t i = 0; i < boxes.size(); i += stride) placed.push_back({axis.labels[i].label, boxes[i].Center()});
 
   if (axis.title.empty()) return;
-  const bool upright = std::abs(line.x) * 4 < std::abs(line.y);
-  const double angle = upright ? std::copysign(90, -away.x) : ReadingAngle(line);
+  constexpr double kUprightSlope = 4;
+  const bool upright = std::abs(line.x) * kUprightSlope < std::abs(line.y);
+  const double angle = upright ? std::copysign(kQuarterTurn, -away.x) : ReadingAngle(line);
   Label title = m_builder.MakeLabel(axis.titleElement, axis.title, line.Length() + 2 * depth, 1, angle);
   const double reach = title.block.angle == angle ? title.block.size.height / 2 : Reach(title.Extent(), away);
   placed.push_back({std::move(title), middle + away * (depth + gap + reach), true});

@@ -34,7 +34,7 @@ Ring RingIn(Vector3 from, Vector3 to, double height, double scale, int sides) {
   const Vector3 radius = (to - center) * scale;
   Ring ring;
   for (int i = 0; i < sides; ++i) {
-    const double angle = kFullTurn * i / sides;
+    const double angle = kTurnRadians * i / sides;
     ring.push_back({center.x + radius.x * std::cos(angle), height, center.z + radius.z * std::sin(angle)});
   }
   return ring;
@@ -88,7 +88,7 @@ Mesh ConeMesh(Vector3 from, Vector3 to, int sides) {
 Mesh SphereMesh(Vector3 from, Vector3 to, int sides) {
   const int zones = sides / 2;
   const auto parallel = [&](int index) {
-    const double latitude = kFullTurn / 2 * index / zones;
+    const double latitude = kTurnRadians / 2 * index / zones;
     return RingIn(from, to, std::lerp(from.y, to.y, (1 - std::cos(latitude)) / 2), std::sin(latitude), sides);
   };
   Mesh mesh;

@@ -73,7 +73,8 @@ Vector3 Projection::Eye() const { return m_target + m_towardsViewer * m_distance
 Vector3 Projection::FarCorner() const {
   const Vector3 eye = Eye();
   // In a view straight along an axis, rounding must not decide the side.
-  const Vector3 middle = m_size * 0.499;
+  constexpr double kNearlyHalf = 0.499;
+  const Vector3 middle = m_size * kNearlyHalf;
   return {eye.x < middle.x ? m_size.x : 0, 0, eye.z < middle.z ? m_size.z : 0};
 }
 

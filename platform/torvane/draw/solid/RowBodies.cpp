@@ -10,6 +10,12 @@ constexpr int kMaxGapPercent = 99;
 constexpr double kRibbonThickness = 0.03;  ///< of the cube's height
 constexpr double kFlattestRiser = 0.002;   ///< likewise
 
+/// The radius of a floating sphere is at most these shares of a riser's width and of the cube's height.
+constexpr double kFloatingOfWidth = 0.4;
+constexpr double kFloatingOfHeight = 0.1;
+/// A floating cube is this much smaller, so that it looks as heavy as the sphere.
+constexpr double kFloatingCubeScale = 0.8;
+
 /// How many facets go round a curved riser: fewer where there are so many risers that each is small.
 constexpr int kFineSides = 28;
 constexpr int kCoarseSides = 10;
@@ -59,12 +65,12 @@ void RowBuilder::AddPoint(int series, int group, short shape) {
 
 Mesh RowBuilder::RiserMesh(Vector3 top, short shape) const {
   const Vector3 half{m_width / 2, 0, m_width / 2};
-  const double floating = std::min(m_width * 0.4, m_height * 0.1);
+  const double floating = std::min(m_width * kFloatingOfWidth, m_height * kFloatingOfHeight);
   const Vector3 corner{floating, floating, floating};
   const Vector3 from = top.AtHeight(m_base) - half;
   const Vector3 to = (top.y == m_base ? top.AtHeight(m_base + m_height * kFlattestRiser) : top) + half;
   switch (shape) {
-    case SHAPE_3D_FLOATING_CUBE: return BoxMesh(top - corner * 0.8, top + corner * 0.8);
+    case SHAPE_3D_FLOATING_CUBE: return BoxMesh(top - corner * kFloatingCubeScale, top + corner * kFloatingCubeScale);
     case SHAPE_3D_FLOATING_SPHERE: return SphereMesh(top - corner, top + corner, m_sides);
     case SHAPE_3D_ROUND_COLUMN: return CylinderMesh(from, to, m_sides);
     case SHAPE_3D_CONE: return ConeMesh(from, to, m_sides);
