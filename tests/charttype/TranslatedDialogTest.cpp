@@ -19,7 +19,7 @@ class TranslatedDialog : public test::LibraryTest {
   }
 
   // Starts from an empty slot.
-  void Run(const std::function<void(User&)>& story) {
+  void Run(const test::Story& story) {
     CChartTypeDialog dialog(nullptr, nullptr, &m_slot, TRUE, nullptr, nullptr, TRUE);
     test::Drive([&] { return static_cast<int>(dialog.DoModal()); }, story);
   }

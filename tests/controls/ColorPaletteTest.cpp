@@ -55,7 +55,7 @@ TEST_F(ColorWell, ShowsAndReportsTheChosenColour) {
 }
 
 TEST_F(ColorWell, ClosesWithoutAChoice) {
-  const std::pair<const char*, std::function<void(User&)>> ways[] = {
+  const std::pair<const char*, test::Story> ways[] = {
       {"click outside",
        [](User& user) {
          user.ClickAt(user.Front(), {-20, -20});
@@ -100,7 +100,7 @@ TEST_F(ColorWell, MarkFollowsTheMouseOnceItHasEntered) {
       return MarkedColor(palette);
     };
     EXPECT_EQ(markedAfterMoveTo({-20, -20}), m_dialog.well.GetColour());
-    EXPECT_EQ(markedAfterMoveTo(palette.GetCellRect(kBlueCell).CenterPoint()), kBlue);
+    EXPECT_EQ(markedAfterMoveTo(palette.GetCellRect(kBlueCell).CenterPoint()), test::kPureBlue);
     EXPECT_EQ(markedAfterMoveTo({-20, -20}), std::nullopt);
   });
 }
@@ -164,8 +164,8 @@ TEST_F(FormatPalette, WritesEachKindOfCellToItsTarget) {
 
       ClickCell(user, m_palette, kRedCell);
       EXPECT_EQ(m_graph.Read(nullptr, target.mode), PAINT_COLOR);
-      EXPECT_EQ(m_graph.Read(nullptr, target.color), ToShiftedColor(kRed));
-      EXPECT_EQ(m_dialog.last[WM_COLORCHANGE].first, kRed);
+      EXPECT_EQ(m_graph.Read(nullptr, target.color), ToShiftedColor(test::kPureRed));
+      EXPECT_EQ(m_dialog.last[WM_COLORCHANGE].first, test::kPureRed);
 
       ClickCell(user, m_palette, kDocumentCell);
       EXPECT_EQ(m_graph.Read(nullptr, target.documentColor), 1003);
@@ -192,7 +192,7 @@ TEST_F(FormatPalette, MarksNoCellForAnUnknownColourOrNumber) {
     Show(user, FormatKind::Fill);
     m_palette.SetCurrentColor(kOddColor, FALSE, 0);
     EXPECT_EQ(MarkedColor(m_palette), std::nullopt);
-    m_palette.SetCurrentColor(kRed, FALSE, 1016);
+    m_palette.SetCurrentColor(test::kPureRed, FALSE, 1016);
     EXPECT_EQ(MarkedColor(m_palette), std::nullopt);
   });
 }

@@ -40,13 +40,13 @@ TEST_F(ColourPicker, OutlastsTheOpeningClickAndReportsANewColour) {
 
     ClickCell(user, Popup(user), kBlueCell);
     EXPECT_EQ(Endings(), (Messages{WM_PICKER_COLORCHANGED, WM_PICKER_CLOSEUP, WM_PICKER_SELENDOK}));
-    EXPECT_EQ(m_dialog.changedTo, (PickerColorStruct{kBlue, FALSE}));
+    EXPECT_EQ(m_dialog.changedTo, (PickerColorStruct{test::kPureBlue, FALSE}));
     EXPECT_EQ(m_dialog.last[WM_PICKER_COLORCHANGED].second, IDC_SAMPLER_PICKER);
-    EXPECT_GT(user.Look(IDC_SAMPLER_PICKER).Count(kBlue), 500u);
+    EXPECT_GT(user.Look(IDC_SAMPLER_PICKER).Count(test::kPureBlue), 500u);
     EXPECT_TRUE(m_dialog.picker.HasFocus());
     user.Click(IDOK);
   });
-  EXPECT_EQ(m_dialog.pickerColour.colour, kBlue);
+  EXPECT_EQ(m_dialog.pickerColour.colour, test::kPureBlue);
 }
 
 TEST_F(ColourPicker, ReportsNoChangeForTheSameColourOrACancelledDialog) {
@@ -61,7 +61,7 @@ TEST_F(ColourPicker, ReportsNoChangeForTheSameColourOrACancelledDialog) {
 }
 
 TEST_F(ColourPicker, CancellingRestoresATrackedColour) {
-  const std::pair<const char*, std::function<void(User&)>> ways[] = {
+  const std::pair<const char*, test::Story> ways[] = {
       {"escape", [](User& user) { user.Press(VK_ESCAPE); }},
       {"click outside",
        [](User& user) {
@@ -75,10 +75,10 @@ TEST_F(ColourPicker, CancellingRestoresATrackedColour) {
       SCOPED_TRACE(name);
       Open(user, VK_DOWN);
       user.Press(VK_RIGHT);
-      EXPECT_NE(m_dialog.picker.GetColour().colour, kRed);
+      EXPECT_NE(m_dialog.picker.GetColour().colour, test::kPureRed);
       cancel(user);
       EXPECT_EQ(Endings(), (Messages{WM_PICKER_CLOSEUP, WM_PICKER_SELENDCANCEL}));
-      EXPECT_EQ(m_dialog.picker.GetColour().colour, kRed);
+      EXPECT_EQ(m_dialog.picker.GetColour().colour, test::kPureRed);
       EXPECT_EQ(user.Front(), m_dialog.m_hWnd);
     }
   });
@@ -104,8 +104,8 @@ TEST_F(ColourPicker, ArrowsWrapWithinARowAndPassThroughMore) {
 TEST_F(ColourPicker, TransparentKeepsTheColourAndMoreEndsIt) {
   Run([&](User& user) {
     ClickCell(user, Open(user), CColourPopup::kTransparentCell);
-    EXPECT_EQ(m_dialog.changedTo, (PickerColorStruct{kRed, TRUE}));
-    EXPECT_EQ(user.Look(IDC_SAMPLER_PICKER).Count(kRed), 0u);
+    EXPECT_EQ(m_dialog.changedTo, (PickerColorStruct{test::kPureRed, TRUE}));
+    EXPECT_EQ(user.Look(IDC_SAMPLER_PICKER).Count(test::kPureRed), 0u);
 
     ClickCell(user, Open(user), CColourPopup::kMoreCell);
     MixColor(user, kOddColor);
@@ -121,7 +121,7 @@ TEST_F(ColourPicker, TextModeEditsOnlyTheTextColour) {
   m_dialog.picker.SetColour({CColourPicker::kNoColour, FALSE});
   m_dialog.picker.SetMode(CColourPicker::Mode::Text);
   Run([&](User& user) { ClickCell(user, Open(user), kBlueCell); });
-  EXPECT_EQ(m_dialog.picker.GetTextColour().colour, kBlue);
+  EXPECT_EQ(m_dialog.picker.GetTextColour().colour, test::kPureBlue);
   EXPECT_EQ(m_dialog.picker.GetColour().colour, kOddColor);
 }
 

@@ -7,13 +7,14 @@ using Label = SamplerTest;
 
 TEST_F(Label, PaintsInItsOwnColoursAndFont) {
   Run([&](User& user) {
-    user.Do([&] { m_dialog.label.SetBkColor(kOddColor).SetTextColor(kWhite).SetFontName(CString(L'x', 40)); });
+    user.Do(
+        [&] { m_dialog.label.SetBkColor(kOddColor).SetTextColor(test::kPureWhite).SetFontName(CString(L'x', 40)); });
     const std::size_t background = user.Look(IDC_SAMPLER_LABEL).Count(kOddColor);
     EXPECT_GT(background, 2000u);
 
     user.Do([&] { m_dialog.label.SetFontName(L"Arial").SetFontSize(18).SetFontBold(TRUE).SetSunken(TRUE); });
     EXPECT_LT(user.Look(IDC_SAMPLER_LABEL).Count(kOddColor), background);
-    EXPECT_GT(user.Look(IDC_SAMPLER_LABEL).Count(kWhite), 50u);
+    EXPECT_GT(user.Look(IDC_SAMPLER_LABEL).Count(test::kPureWhite), 50u);
   });
 }
 

@@ -14,7 +14,7 @@ using test::User;
 constexpr int kGrid = 101;
 constexpr int kScrollBar = 1000;
 
-/// Sorts by its number, and paints itself in a colour made from it.
+// Sorts by its number, and paints itself in a colour made from it.
 class CNumberedItem final : public CLBItem {
  public:
   explicit CNumberedItem(int number) : CLBItem(CString::Formatted(L"%d", number)), m_number(number) {}
@@ -38,7 +38,7 @@ class MultiColListBox : public testing::Test {
  protected:
   void Add(int number, BOOL sort = FALSE) { grid.AddItem(std::make_unique<CNumberedItem>(number), sort); }
 
-  void Play(int itemCount, const std::function<void(User&)>& story, const CRect& place = {10, 10, 290, 293}) {
+  void Play(int itemCount, const test::Story& story, const CRect& place = {10, 10, 290, 293}) {
     host.Play(
         [&] {
           host.Add(grid, kGrid, WC_STATICW, SS_NOTIFY, place);

@@ -24,7 +24,7 @@ HWND ToolTipWindow() {
 
 class SListBox : public testing::Test {
  protected:
-  void Play(const std::function<void(User&)>& story) {
+  void Play(const test::Story& story) {
     host.Play(
         [this] {
           host.Add(list, kList, WC_LISTBOXW, WS_BORDER | WS_HSCROLL, {10, 10, 110, 110});

@@ -12,12 +12,10 @@
 #include "controls/Slider.h"
 #include "mfc/Dialog.h"
 #include "support/ColorChoice.h"
+#include "support/Colors.h"
 #include "support/LibraryTest.h"
 #include "support/User.h"
 
-inline constexpr COLORREF kRed = RGB(255, 0, 0);
-inline constexpr COLORREF kBlue = RGB(0, 0, 255);
-inline constexpr COLORREF kWhite = RGB(255, 255, 255);
 // In no palette.
 inline constexpr COLORREF kOddColor = RGB(12, 34, 56);
 
@@ -39,7 +37,7 @@ class Sampler final : public CDialog {
   CLabel label;
   CSlider slider;
 
-  PickerColorStruct pickerColour{kRed, FALSE};
+  PickerColorStruct pickerColour{test::kPureRed, FALSE};
   COleDateTime date;
   std::vector<COLORREF> documentColors;
   // The last message of each kind; of WM_PICKER_COLORCHANGED also the record.
@@ -82,7 +80,7 @@ class SamplerTest : public test::LibraryTest {
  protected:
   using Messages = std::vector<UINT>;
 
-  int Run(const std::function<void(test::User&)>& story) {
+  int Run(const test::Story& story) {
     return test::Drive([this] { return static_cast<int>(m_dialog.DoModal()); }, story);
   }
 

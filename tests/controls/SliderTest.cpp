@@ -33,12 +33,12 @@ TEST_F(Slider, MarksStopMouseAndKeys) {
     CSlider& slider = m_dialog.slider;
     slider.SetLowerMark(20);
     slider.SetUpperMark(60);
-    EXPECT_EQ(user.Look(IDC_SAMPLER_SLIDER).Count(kRed), 2u * 4u * 10u);
+    EXPECT_EQ(user.Look(IDC_SAMPLER_SLIDER).Count(test::kPureRed), 2u * 4u * 10u);
 
     user.Drag(slider.m_hWnd, At(0.5), At(0.9));
     user.Press(VK_RIGHT);
     EXPECT_EQ(slider.GetPos(), 60);
-    EXPECT_EQ(user.Look(IDC_SAMPLER_SLIDER).Count(kRed), 4u * 10u) << "the mark under the thumb is pale";
+    EXPECT_EQ(user.Look(IDC_SAMPLER_SLIDER).Count(test::kPureRed), 4u * 10u) << "the mark under the thumb is pale";
     user.Press(VK_UP);
     EXPECT_EQ(slider.GetPos(), 59);
     user.Drag(slider.m_hWnd, At(0.59), At(0));

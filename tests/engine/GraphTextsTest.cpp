@@ -1,5 +1,6 @@
 #include "engine/Drawenv.h"
 #include "engine/EngineColors.h"
+#include "support/Colors.h"
 #include "tests/engine/GraphFixture.h"
 
 namespace {
@@ -125,19 +126,18 @@ TEST_F(GraphTexts, AutoFitIsSwitchedByKindOfText) {
 }
 
 TEST_F(GraphTexts, TheBackgroundOfATextNeverHasItsColor) {
-  constexpr COLORREF kRed = RGB(255, 0, 0), kBlue = RGB(0, 0, 255), kWhite = RGB(255, 255, 255);
   const auto behind = [&](short object) { return FromScaledColor(graph.GetTextBackgroundColor(object)); };
-  graph.SetAttr({OBJ_BACKGROUND}, ATTR_FILL_COLOR, ToShiftedColor(kRed));
+  graph.SetAttr({OBJ_BACKGROUND}, ATTR_FILL_COLOR, ToShiftedColor(test::kPureRed));
   graph.SetAttr({OBJ_LEGEND_BOX}, ATTR_FILL_MODE, PAINT_COLOR);
-  graph.SetAttr({OBJ_LEGEND_BOX}, ATTR_FILL_COLOR, ToShiftedColor(kBlue));
-  EXPECT_EQ(behind(OBJ_TITLE), kRed);
-  EXPECT_EQ(behind(OBJ_LEGEND_TEXT), kBlue);
+  graph.SetAttr({OBJ_LEGEND_BOX}, ATTR_FILL_COLOR, ToShiftedColor(test::kPureBlue));
+  EXPECT_EQ(behind(OBJ_TITLE), test::kPureRed);
+  EXPECT_EQ(behind(OBJ_LEGEND_TEXT), test::kPureBlue);
 
-  graph.SetAttr({OBJ_TITLE}, ATTR_TEXT_COLOR, ToScaledColor(kRed));
-  EXPECT_EQ(behind(OBJ_TITLE), kWhite);
+  graph.SetAttr({OBJ_TITLE}, ATTR_TEXT_COLOR, ToScaledColor(test::kPureRed));
+  EXPECT_EQ(behind(OBJ_TITLE), test::kPureWhite);
 
   graph.SetAttr({OBJ_BACKGROUND}, ATTR_FILL_MODE, PAINT_NONE);
-  graph.SetAttr({OBJ_TITLE}, ATTR_TEXT_COLOR, ToShiftedColor(kWhite));
+  graph.SetAttr({OBJ_TITLE}, ATTR_TEXT_COLOR, ToShiftedColor(test::kPureWhite));
   EXPECT_EQ(behind(OBJ_TITLE), RGB(0, 0, 0));
 }
 

@@ -20,10 +20,8 @@ TEST_F(BaseDialog, ATripleStaysInStepAndWritesEveryChange) {
   Open(ArmDepth, [](User& user) {
     user.Inspect("sample-page");
     EXPECT_EQ(user.Text(IDC_DEPTH_EDIT), L"7");
-    const test::Picture before = user.Look(IDC_PREVIEW);
-    user.Slide(IDC_DEPTH_SLIDER, 80);
+    EXPECT_TRUE(ChangesPreview(user, [&] { user.Slide(IDC_DEPTH_SLIDER, 80); }));
     EXPECT_EQ(user.Text(IDC_DEPTH_EDIT), L"80");
-    EXPECT_NE(user.Look(IDC_PREVIEW), before);
 
     user.Type(IDC_DEPTH_EDIT, L"555");
     user.Press(VK_TAB);

@@ -39,7 +39,7 @@ TEST(NumberEditText, FollowsTheViewingLocale) {
 
 class NumberEdit : public testing::Test {
  protected:
-  int Play(const std::function<void(User&)>& story) {
+  int Play(const test::Story& story) {
     return host.Play(
         [this] {
           host.Add(edit, kFirst, WC_EDITW, WS_BORDER | ES_AUTOHSCROLL, {10, 10, 110, 30});

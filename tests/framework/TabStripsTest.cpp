@@ -17,7 +17,7 @@ constexpr int kFirstAxisId = 10;
 
 class TabStrips : public testing::Test {
  protected:
-  void Play(int axisCount, const std::function<void(User&)>& story) {
+  void Play(int axisCount, const test::Story& story) {
     host.Play(
         [&] {
           host.Add(tabs, kTabs, WC_TABCONTROLW, 0, {40, 10, 400, 290});

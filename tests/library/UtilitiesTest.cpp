@@ -6,12 +6,10 @@
 #include "library/WindowGeometry.h"
 #include "mfc/DC.h"
 #include "mfc/Wnd.h"
+#include "support/Colors.h"
 #include "support/LibraryTest.h"
 
 namespace {
-
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
 
 CBitmap BlankBitmap(int width, int height, WORD bits = 24) {
   struct {
@@ -72,17 +70,17 @@ TEST_F(Utilities, FillsAndEmbosses) {
   FillGradientRect(&dc, {0, 0, 4, 4}, 100, RGB(200, 0, 0), RGB(0, 0, 100));
   EXPECT_EQ(Row(dc, 4), (std::vector{RGB(200, 0, 0), RGB(150, 0, 25), RGB(100, 0, 50), RGB(50, 0, 75)}));
 
-  dc.SetBkColor(kBlue);
+  dc.SetBkColor(test::kPureBlue);
   FillHalftoneRect(&dc, {0, 0, 4, 4});
   EXPECT_EQ(Row(dc, 2), (std::vector{GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_3DHILIGHT)}));
-  EXPECT_EQ(dc.GetBkColor(), kBlue);
+  EXPECT_EQ(dc.GetBkColor(), test::kPureBlue);
 
   const HIMAGELIST dot = ImageList_Create(1, 1, ILC_COLOR24, 1, 0);
   ImageList_Add(dot, BlankBitmap(1, 1), nullptr);
-  FillSolidRect(&dc, {0, 0, 4, 4}, kRed);
+  FillSolidRect(&dc, {0, 0, 4, 4}, test::kPureRed);
   DrawEmbossedImage(&dc, dot, 0, {1, 1}, FALSE);
   ImageList_Destroy(dot);
-  EXPECT_EQ(Row(dc, 3, 1), (std::vector{kRed, GetSysColor(COLOR_3DSHADOW), kRed}));
+  EXPECT_EQ(Row(dc, 3, 1), (std::vector{test::kPureRed, GetSysColor(COLOR_3DSHADOW), test::kPureRed}));
   EXPECT_EQ(dc.GetPixel(2, 2), GetSysColor(COLOR_3DHILIGHT));
 }
 
@@ -90,7 +88,7 @@ TEST_F(Utilities, SavedBitmapsLoadAgain) {
   const std::filesystem::path path = m_sandbox.Folder() + L"saved.bmp";
   for (const auto& [bits, offset] : {std::pair<WORD, DWORD>{8, 1078}, {24, 54}}) {
     const CBitmap bitmap = BlankBitmap(3, 2, bits);
-    CMemoryDC(nullptr, bitmap).SetPixel(1, 0, kRed);
+    CMemoryDC(nullptr, bitmap).SetPixel(1, 0, test::kPureRed);
     ASSERT_TRUE(SaveBitmapFile(path.c_str(), bitmap));
     BITMAPFILEHEADER header{};
     std::ifstream(path, std::ios::binary).read(reinterpret_cast<char*>(&header), sizeof header);
@@ -98,19 +96,19 @@ TEST_F(Utilities, SavedBitmapsLoadAgain) {
     EXPECT_EQ(header.bfSize, std::filesystem::file_size(path));
   }
   const CBitmap loaded(static_cast<HBITMAP>(LoadImageW(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE)));
-  EXPECT_EQ(Row(CMemoryDC(nullptr, loaded), 3), (std::vector<COLORREF>{0, kRed, 0}));
+  EXPECT_EQ(Row(CMemoryDC(nullptr, loaded), 3), (std::vector<COLORREF>{0, test::kPureRed, 0}));
   EXPECT_FALSE(SaveBitmapFile((m_sandbox.Folder() + L"missing\\saved.bmp").c_str(), loaded));
   EXPECT_EQ(BitmapToDIB(loaded, BI_BITFIELDS, nullptr), nullptr);
 }
 
 TEST_F(Utilities, DrawsAPackedBitmapOnlyWhenItIsAllThere) {
   const CBitmap source = BlankBitmap(2, 2);
-  CMemoryDC(nullptr, source).FillSolidRect(CRect(0, 0, 2, 2), kRed);
+  CMemoryDC(nullptr, source).FillSolidRect(CRect(0, 0, 2, 2), test::kPureRed);
   const CBitmap target = BlankBitmap(2, 2);
   const CMemoryDC dc(nullptr, target);
   const GlobalDib dib = BitmapToDIB(source, BI_RGB, nullptr);
   EXPECT_TRUE(DrawPackedDIB(dc, dib.get(), {0, 0, 1, 1}));
-  EXPECT_EQ(Row(dc, 2), (std::vector<COLORREF>{kRed, 0}));
+  EXPECT_EQ(Row(dc, 2), (std::vector<COLORREF>{test::kPureRed, 0}));
 
   const BITMAPINFOHEADER whole = *dib;
   for (const auto damage : std::initializer_list<void (*)(BITMAPINFOHEADER&)>{
@@ -125,12 +123,12 @@ TEST_F(Utilities, DrawsAPackedBitmapOnlyWhenItIsAllThere) {
 }
 
 TEST_F(Utilities, LoadsABitmapInTheSystemsColours) {
-  constexpr COLORREF kWhite = RGB(255, 255, 255);
   const CBitmap button = LoadSysColorBitmap(L"SWATCH", FALSE);
-  EXPECT_EQ(Row(CMemoryDC(nullptr, button), 4),
-            (std::vector{GetSysColor(COLOR_BTNTEXT), GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_BTNFACE), kRed}));
+  EXPECT_EQ(Row(CMemoryDC(nullptr, button), 4), (std::vector{GetSysColor(COLOR_BTNTEXT), GetSysColor(COLOR_BTNSHADOW),
+                                                             GetSysColor(COLOR_BTNFACE), test::kPureRed}));
   const CBitmap mask = LoadSysColorBitmap(L"SWATCH", TRUE);
-  EXPECT_EQ(Row(CMemoryDC(nullptr, mask), 4), (std::vector<COLORREF>{0, kWhite, kWhite, kRed}));
+  EXPECT_EQ(Row(CMemoryDC(nullptr, mask), 4),
+            (std::vector<COLORREF>{0, test::kPureWhite, test::kPureWhite, test::kPureRed}));
   EXPECT_EQ(LoadSysColorBitmap(L"MISSING", FALSE).GetSafeHandle(), nullptr);
 }
 

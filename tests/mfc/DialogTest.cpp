@@ -79,7 +79,7 @@ class CTestHost final : public CDialog {
   }
 };
 
-int Play(CDialog& dialog, const std::function<void(User&)>& story) {
+int Play(CDialog& dialog, const test::Story& story) {
   return test::Drive([&] { return static_cast<int>(dialog.DoModal()); }, story);
 }
 

@@ -5,6 +5,7 @@
 #include "mfc/DC.h"
 #include "mfc/ListControls.h"
 #include "mfc/ToolBar.h"
+#include "support/Colors.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ constexpr UINT kFirstRangeId = 20;
 constexpr UINT kLastRangeId = 22;
 constexpr CRect kBounds(0, 0, 100, 100);
 
-/// Writes down what it hears.
+// Writes down what it hears.
 class CListener : public CWnd {
  public:
   CString heard;
@@ -147,8 +148,6 @@ TEST(Controls, AToolBarMeasuresItsButtonsAndKeepsTheirState) {
 }
 
 TEST(Gdi, ObjectsAreDeletedOnceTheirSelectionEnds) {
-  constexpr COLORREF kRed = RGB(255, 0, 0);
-  constexpr COLORREF kBlue = RGB(0, 0, 255);
   HBITMAP handle = nullptr;
   {
     const CClientDC screen(nullptr);
@@ -158,16 +157,16 @@ TEST(Gdi, ObjectsAreDeletedOnceTheirSelectionEnds) {
     CMemoryDC dc(&screen, bitmap);
     const HGDIOBJ firstPen = GetCurrentObject(dc, OBJ_PEN);
     {
-      const CPen pen(PS_SOLID, 1, kRed);
+      const CPen pen(PS_SOLID, 1, test::kPureRed);
       const ScopedSelection selection(dc, pen);
       EXPECT_EQ(GetCurrentObject(dc, OBJ_PEN), pen.GetSafeHandle());
     }
     EXPECT_EQ(GetCurrentObject(dc, OBJ_PEN), firstPen);
 
-    dc.Draw3dRect(CRect(0, 0, 3, 3), kRed, kBlue);
-    EXPECT_EQ(dc.GetPixel(0, 0), kRed);
-    EXPECT_EQ(dc.GetPixel(2, 0), kBlue);
-    EXPECT_EQ(dc.GetPixel(0, 2), kBlue);
+    dc.Draw3dRect(CRect(0, 0, 3, 3), test::kPureRed, test::kPureBlue);
+    EXPECT_EQ(dc.GetPixel(0, 0), test::kPureRed);
+    EXPECT_EQ(dc.GetPixel(2, 0), test::kPureBlue);
+    EXPECT_EQ(dc.GetPixel(0, 2), test::kPureBlue);
   }
   EXPECT_EQ(GetObjectType(handle), 0u);
 }

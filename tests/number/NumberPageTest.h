@@ -17,7 +17,7 @@ class NumberPageTest : public test::LibraryTest {
 
   NumberPageTest() { m_graph.ReallocGraph(); }
 
-  void Open(const std::function<void(test::User&)>& story) {
+  void Open(const test::Story& story) {
     AFX_MANAGE_STATE(AfxGetStaticModuleState());
     Frame frame(*this);
     test::Drive([&] { return frame.DoModal(); }, story);

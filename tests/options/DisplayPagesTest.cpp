@@ -23,14 +23,6 @@ class DisplayPages : public test::PageTest {
     return dynamic_cast<Page&>(*CWnd::FromHandle(GetParent(user.Control(id))));
   }
 
-  static void ExpectClicksChangePreview(User& user, std::initializer_list<int> ids) {
-    for (const int id : ids) {
-      const test::Picture before = user.Look(IDC_PREVIEW);
-      user.Click(id);
-      EXPECT_NE(user.Look(IDC_PREVIEW), before) << "control " << id;
-    }
-  }
-
   static void AddRadio(CWnd& page, int id) {
     CreateWindowW(WC_BUTTONW, L"", WS_CHILD | WS_VISIBLE | WS_GROUP | BS_AUTORADIOBUTTON, 0, 0, 1, 1, page.m_hWnd,
                   reinterpret_cast<HMENU>(INT_PTR{id}), nullptr, nullptr);
@@ -47,11 +39,11 @@ TEST_F(DisplayPages, TheLegendPageShowsAndChangesTheLegend) {
   OpenPage<CChartOptLegendTab>([](User& user) {
     EXPECT_EQ(user.SelectedText(IDC_LEGEND_PLACEMENT), L"Legend on Left Side");
     EXPECT_TRUE(user.IsTicked(IDC_MARKERS_LEFT));
-    ExpectClicksChangePreview(user, {IDC_MARKERS_RIGHT, IDC_TEXT_ON_MARKERS, IDC_MARKERS_BELOW, IDC_MARKERS_ABOVE});
+    ExpectEachChangesPreview(user, {IDC_MARKERS_RIGHT, IDC_TEXT_ON_MARKERS, IDC_MARKERS_BELOW, IDC_MARKERS_ABOVE});
     user.Pick(IDC_LEGEND_FRAME, L"Reverse Beveled Frame");
     user.Pick(IDC_LEGEND_PLACEMENT, L"Legend Below Chart");
     user.Inspect("legend");
-    ExpectClicksChangePreview(user, {IDC_SHOW_LEGEND});
+    ExpectEachChangesPreview(user, {IDC_SHOW_LEGEND});
     EXPECT_FALSE(user.IsEnabled(IDC_MARKERS_LEFT));
   });
   EXPECT_EQ(m_chart.Read(ATTR_LEGEND_LAYOUT), LEGEND_MARKERS_ABOVE);
@@ -64,7 +56,7 @@ TEST_F(DisplayPages, PiesAndFunnelsSwitchWhatSurroundsThem) {
   OpenPage<CChartOptPieDisplayStatusTab>([](User& user) {
     user.Inspect("display-ring");
     EXPECT_FALSE(user.IsShown(IDC_PIE_SHADOW));
-    ExpectClicksChangePreview(user, {IDC_SHOW_PIE_NAME, IDC_SHOW_PIE_TOTAL, IDC_SHOW_LEGEND, IDC_SHOW_DATA_LABELS});
+    ExpectEachChangesPreview(user, {IDC_SHOW_PIE_NAME, IDC_SHOW_PIE_TOTAL, IDC_SHOW_LEGEND, IDC_SHOW_DATA_LABELS});
   });
 
   m_chart.Load(L"funnel");
@@ -73,7 +65,7 @@ TEST_F(DisplayPages, PiesAndFunnelsSwitchWhatSurroundsThem) {
     user.Inspect("display-funnel");
     EXPECT_FALSE(user.IsShown(IDC_SHOW_PIE_TOTAL));
     user.Tick(IDC_PIE_SHADOW);
-    ExpectClicksChangePreview(user, {IDC_SHOW_LEGEND, IDC_SHOW_DATA_LABELS});
+    ExpectEachChangesPreview(user, {IDC_SHOW_LEGEND, IDC_SHOW_DATA_LABELS});
   });
   EXPECT_TRUE(m_chart.Read(ATTR_RENDER_PIE_SHADOW));
 }

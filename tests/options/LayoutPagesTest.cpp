@@ -42,11 +42,7 @@ TEST_F(LayoutPages, ClicksChooseTheSubtype) {
     SCOPED_TRACE(row.chart);
     m_chart.Load(row.chart);
     Open(row.page, [&](User& user) {
-      for (const int id : row.clicks) {
-        const test::Picture before = user.Look(IDC_PREVIEW);
-        user.Click(id);
-        EXPECT_NE(user.Look(IDC_PREVIEW), before) << "control " << id;
-      }
+      ExpectEachChangesPreview(user, row.clicks);
       user.Inspect("layout-" + test::Narrow(row.chart));
     });
     EXPECT_EQ(m_chart.Read(ATTR_CHART_TYPE), row.result);

@@ -1,8 +1,7 @@
-#include <fstream>
-
 #include "presets/PicturePresetInfo.h"
 #include "presets/TexturePresetInfo.h"
 #include "support/BitmapFile.h"
+#include "support/Files.h"
 #include "support/LibraryTest.h"
 
 namespace test {
@@ -12,7 +11,7 @@ using FlipStateTest = LibraryTest;
 
 TEST_F(FlipStateTest, IsSavedInTheProfileAndNotInTheFile) {
   const std::wstring path = m_sandbox.Folder() + L"Tile.bmp";
-  std::ofstream(std::filesystem::path(path), std::ios::binary) << FourColors().Bytes();
+  WriteBytes(path, FourColors().Bytes());
   CTexturePresetInfo texture(nullptr, path);
   CPicturePresetInfo picture(nullptr, path, CPicturePresetInfo::Origin::Custom);
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "support/Colors.h"
+
 namespace test {
 
 // The parts of a bitmap file, for a test to vary or spoil.
@@ -37,11 +39,6 @@ struct BitmapFile {
     return {reinterpret_cast<const char*>(&record), sizeof record};
   }
 };
-
-constexpr COLORREF kPureRed = RGB(255, 0, 0);
-constexpr COLORREF kPureGreen = RGB(0, 255, 0);
-constexpr COLORREF kPureBlue = RGB(0, 0, 255);
-constexpr COLORREF kPureYellow = RGB(255, 255, 0);
 
 // Red and green above blue and yellow.
 inline BitmapFile FourColors() { return {2, 2, {kPureRed, kPureGreen, kPureBlue, kPureYellow}}; }

@@ -2,6 +2,7 @@
 
 #include "support/HostTest.h"
 #include "support/HostWindow.h"
+#include "support/Preview.h"
 #include "support/Resources.h"
 #include "support/TestChart.h"
 #include "support/User.h"
@@ -11,7 +12,7 @@ namespace test {
 // For tests of a dialog export: an initialised DLL, a window, and a column chart that has been drawn.
 class ChartTest : public HostTest {
  protected:
-  using Story = std::function<void(User&)>;
+  using Story = test::Story;
 
   static constexpr int kUntouched = -77;
 

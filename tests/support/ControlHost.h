@@ -22,7 +22,7 @@ class ControlHost final : public CDialog {
   }
 
   // Opens the dialog, lets `addControls` fill it, and plays the story in it.
-  int Play(std::function<void()> addControls, const std::function<void(User&)>& story) {
+  int Play(std::function<void()> addControls, const Story& story) {
     const struct {
       DLGTEMPLATE header{WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, 0, 0, 0, 280, 200};
       WORD noMenuClassOrCaption[3]{};

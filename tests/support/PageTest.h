@@ -9,6 +9,7 @@
 #include "resources/common/CommonIds.h"
 #include "support/HostWindow.h"
 #include "support/LibraryTest.h"
+#include "support/Preview.h"
 #include "support/TestChart.h"
 #include "support/User.h"
 #include "support/page/PageFrameIds.h"
@@ -19,7 +20,7 @@ namespace test {
 // tabbed dialogs put it, and edits a working copy that is handed back to `m_chart` when the story ends.
 class PageTest : public LibraryTest {
  protected:
-  using Story = std::function<void(User&)>;
+  using Story = test::Story;
   using Factory = std::function<std::unique_ptr<CBasePageTab>(CWnd* host, CDrawEnv*, CGraph*, CSelList*)>;
 
   void OpenPage(const Factory& make, const Story& story) {
@@ -29,11 +30,7 @@ class PageTest : public LibraryTest {
     CDrawEnv env(m_chart.env);
     CWnd parent(m_window);
     Frame frame(*this, make, &parent, &graph, &selection, &env);
-    Drive([&] { return static_cast<int>(frame.DoModal()); },
-          [&](User& user) {
-            story(user);
-            user.Click(IDOK);
-          });
+    Drive([&] { return static_cast<int>(frame.DoModal()); }, ThenOk(story));
   }
 
   // For a page that is made from (host, env, graph) or from (host, env, graph, selection).

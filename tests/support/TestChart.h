@@ -49,6 +49,14 @@ class TestChart : public demo::Chart {
     SetGraphAttrSI(graph, 0, attribute, &value);
     DirtyOffscreenFlag(graph);
   }
+  template <class T>
+  void Write(short object, short series, short group, Attr<T> attribute, std::type_identity_t<T> value) {
+    SetGraphAttr(graph, TV_CHART_LAYER, object, series, group, attribute, &value);
+  }
+  template <class T>
+  void WriteSelected(Attr<T> attribute, std::type_identity_t<T> value) {
+    SetGraphAttrSL(graph, selection, attribute, &value);
+  }
 };
 
 }  // namespace test

@@ -12,6 +12,10 @@
 
 namespace test {
 
+class User;
+
+using Story = std::function<void(User&)>;
+
 // Acts in a running modal dialog as a user would:
 //
 //   const int result = Drive([&] { return PromptTitleDialog(...); }, [&](User& user) {
@@ -82,9 +86,9 @@ class User {
   void Inspect(std::string_view name) const;
 
  private:
-  friend int Drive(const std::function<int()>& open, const std::function<void(User&)>& story);
+  friend int Drive(const std::function<int()>& open, const Story& story);
 
-  explicit User(const std::function<void(User&)>& story);
+  explicit User(const Story& story);
   ~User();
 
   HWND Usable(int id) const;
@@ -96,7 +100,7 @@ class User {
   static LRESULT CALLBACK PumpProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   void OnTick(bool queueIsEmpty);
 
-  const std::function<void(User&)>& m_story;
+  const Story& m_story;
   std::vector<HWND> m_hostWindows;
   std::vector<HWND> m_settledWindows;
   HWND m_pump = nullptr;
@@ -108,6 +112,11 @@ class User {
 };
 
 // Calls `open`, which runs a modal dialog, plays the story in it, and returns what `open` returned.
-int Drive(const std::function<int()>& open, const std::function<void(User&)>& story);
+int Drive(const std::function<int()>& open, const Story& story);
+
+// The story, and then a click on OK.
+Story ThenOk(Story story);
+// The same for a story that may close the dialog by itself.
+Story ThenOkIfOpen(Story story);
 
 }  // namespace test

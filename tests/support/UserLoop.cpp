@@ -30,7 +30,7 @@ bool IsAboutToShow(HWND window) { return !IsWindowVisible(window) && IsWindowEna
 
 }  // namespace
 
-User::User(const std::function<void(User&)>& story) : m_story(story) {
+User::User(const Story& story) : m_story(story) {
   m_pump = CreateWindowExW(0, L"Static", nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
   SetWindowLongPtrW(m_pump, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrW(m_pump, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(PumpProc));
@@ -132,7 +132,7 @@ void User::OnTick(bool queueIsEmpty) {
   std::exchange(m_action, nullptr)();
 }
 
-int Drive(const std::function<int()>& open, const std::function<void(User&)>& story) {
+int Drive(const std::function<int()>& open, const Story& story) {
   User user(story);
   const int result = open();
   for (MSG message; !user.m_finished && GetMessageW(&message, nullptr, 0, 0);) {
@@ -140,6 +140,20 @@ int Drive(const std::function<int()>& open, const std::function<void(User&)>& st
     DispatchMessageW(&message);
   }
   return result;
+}
+
+Story ThenOk(Story story) {
+  return [story = std::move(story)](User& user) {
+    story(user);
+    user.Click(IDOK);
+  };
+}
+
+Story ThenOkIfOpen(Story story) {
+  return [story = std::move(story)](User& user) {
+    story(user);
+    if (user.Front()) user.Click(IDOK);
+  };
 }
 
 }  // namespace test

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <fstream>
 
 #include "support/BitmapFile.h"
+#include "support/Files.h"
 #include "support/Sandbox.h"
 
 namespace test {
@@ -17,7 +17,7 @@ using Colors = std::vector<COLORREF>;
 class Dib : public testing::Test {
  protected:
   BOOL Load(const std::string& bytes) {
-    std::ofstream(std::filesystem::path(m_path), std::ios::binary) << bytes;
+    WriteBytes(m_path, bytes);
     return m_dib.Load(m_path.c_str());
   }
 

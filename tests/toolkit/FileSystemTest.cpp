@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
+#include "support/Files.h"
 #include "support/Sandbox.h"
 
 namespace {
@@ -11,7 +10,7 @@ namespace {
 class FileSystem : public testing::Test {
  protected:
   CString Path(LPCWSTR name) const { return m_sandbox.Folder() + name; }
-  void Create(LPCWSTR name) const { std::ofstream(std::filesystem::path(Path(name).Std())) << "text"; }
+  void Create(LPCWSTR name) const { test::WriteBytes(Path(name).Std(), "text"); }
 
   test::Sandbox m_sandbox;
 };

@@ -1,23 +1,14 @@
 #include <filesystem>
-#include <fstream>
 #include <random>
 
 #include "Chart.h"
+#include "support/Files.h"
 #include "support/Sandbox.h"
 
 namespace test {
 namespace {
 
 constexpr Ids kFirstRiser{OBJ_SERIES_RISER, 0, 0};
-
-std::string ContentOf(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), {}};
-}
-
-void Write(const std::filesystem::path& path, const std::string& content) {
-  std::ofstream(path, std::ios::binary) << content;
-}
 
 SfxRecord PictureOf(const std::wstring& path) {
   SfxRecord effect{};
@@ -110,7 +101,7 @@ TEST(Templates, ADamagedOneIsRefusedAndChangesNothing) {
 TEST(Templates, APictureOutlivesItsFile) {
   const Sandbox sandbox;
   const std::wstring path = sandbox.Folder() + L"picture.wmf";
-  Write(path, "Ma");
+  WriteBytes(path, "Ma");
   Chart chart;
   chart.Set(ATTR_FILL_EFFECT, PictureOf(path), kFirstRiser);
   std::filesystem::remove(path);
@@ -133,7 +124,7 @@ TEST(Templates, AFailedSaveLeavesTheOldFile) {
   const HANDLE lock = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
   EXPECT_NE(Save_TIFFGraph(StyledChart(), TV_PARTS_CHART, 1, 0, path.c_str()), TV_OK);
   CloseHandle(lock);
-  EXPECT_EQ(ContentOf(path), Chart().Saved());
+  EXPECT_EQ(ReadBytes(path), Chart().Saved());
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(sandbox.Folder()), {}), 1);
 }
 
@@ -170,7 +161,7 @@ TEST(ViewFiles, GiveBackTheSameRecordOrNothing) {
   EXPECT_EQ(LoadMatrixFile(path.c_str(), loaded), TV_OK);
   EXPECT_EQ(loaded.Get(ATTR_3D_VIEW), view);
 
-  Write(path, "torvane-view 1\nview 1 2 3");
+  WriteBytes(path, "torvane-view 1\nview 1 2 3");
   EXPECT_NE(LoadMatrixFile(path.c_str(), loaded), TV_OK);
   EXPECT_EQ(loaded.Get(ATTR_3D_VIEW), view);
 }

@@ -1,15 +1,14 @@
 #include <cstring>
-#include <fstream>
 
 #include "Drawing.h"
+#include "support/BitmapFile.h"
+#include "support/Colors.h"
+#include "support/Files.h"
 #include "support/Sandbox.h"
 
 namespace test {
 namespace {
 
-constexpr COLORREF kPureRed = RGB(255, 0, 0);
-constexpr COLORREF kPureBlue = RGB(0, 0, 255);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr SIZE kSample{100, 100};
 constexpr int kLast = kSample.cx - 1;
 
@@ -34,24 +33,11 @@ Drawing SampleOf(const SfxRecord& effect) {
   return drawing;
 }
 
-template <class T>
-void Append(std::string& bytes, const T& value) {
-  bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
-}
-
 // Two by two pixels: the top left one red, the others blue.
-std::string BitmapFile() {
-  constexpr DWORD kPixelsAt = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
-  const uint32_t pixels[] = {0xFF0000, 0x0000FF, 0x0000FF, 0x0000FF};
-  std::string bytes;
-  Append(bytes, BITMAPFILEHEADER{'B' | 'M' << 8, kPixelsAt + sizeof pixels, 0, 0, kPixelsAt});
-  Append(bytes, BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), 2, -2, 1, 32, BI_RGB, 0, 0, 0, 0, 0});
-  Append(bytes, pixels);
-  return bytes;
-}
+std::string RedCornerBitmap() { return BitmapFile(2, 2, {kPureRed, kPureBlue, kPureBlue, kPureBlue}).Bytes(); }
 
 // Its top left quarter is red, and the rest is not drawn.
-std::string MetafileFile() {
+std::string RedCornerMetafile() {
   const HDC recorder = CreateMetaFileW(nullptr);
   SetWindowOrgEx(recorder, 0, 0, nullptr);
   SetWindowExtEx(recorder, 1000, 1000, nullptr);
@@ -69,7 +55,7 @@ std::string MetafileFile() {
 
 SfxRecord PictureEffect(const Sandbox& sandbox, const std::string& bytes, short placement, short flip = FLIP_NONE) {
   const std::wstring path = sandbox.Folder() + L"picture";
-  std::ofstream(std::filesystem::path(path), std::ios::binary) << bytes;
+  WriteBytes(path, bytes);
   SfxRecord effect{};
   effect.type = SFX_PICTURE;
   effect.picture.placement = placement;
@@ -104,8 +90,8 @@ TEST(DrawEnvironment, DrawsOnlyInsideTheDestinationAndOnlyWithAPort) {
   DESetDestRect(drawing.Env(), &destination);
   EXPECT_EQ(DrawTheGraph(drawing.Env(), chart, TRUE, TRUE, TRUE), TV_OK);
   EXPECT_EQ(drawing.At(9, 19), kBackdrop);
-  EXPECT_EQ(drawing.At(10, 20), kWhite);
-  EXPECT_EQ(drawing.At(209, 119), kWhite);
+  EXPECT_EQ(drawing.At(10, 20), kPureWhite);
+  EXPECT_EQ(drawing.At(209, 119), kPureWhite);
   EXPECT_EQ(drawing.At(210, 120), kBackdrop);
 
   DESetPortInfo(drawing.Env(), 0, TV_PORT_NONE);
@@ -118,7 +104,7 @@ TEST(Paint, LeavesOutTheLayersThatAreTransparentOrNotAskedFor) {
   const RECT riser = Drawing(chart).Riser(0, 0);
   const Drawing background;
   DrawTheGraph(background.Env(), chart, FALSE, TRUE, FALSE);
-  EXPECT_EQ(background.AtCenter(riser), kWhite);
+  EXPECT_EQ(background.AtCenter(riser), kPureWhite);
 
   chart.Set(ATTR_FILL_MODE, PAINT_NONE, {OBJ_BACKGROUND});
   chart.Set(ATTR_FILL_COLOR, kRed, {OBJ_SERIES_RISER, 0});
@@ -140,7 +126,7 @@ TEST(Paint, BlendsATranslucentFillAndGlowsAroundAShape) {
   const int middle = (riser.top + riser.bottom) / 2;
   EXPECT_EQ(drawing.AtCenter(riser), RGB(255, 127, 127));
   EXPECT_EQ(drawing.At(riser.left - 1, middle), RGB(0, 255, 0));
-  EXPECT_EQ(drawing.At(riser.left - 15, middle), kWhite);
+  EXPECT_EQ(drawing.At(riser.left - 15, middle), kPureWhite);
 }
 
 TEST(Paint, WashesRunFromTheirCentre) {
@@ -176,7 +162,7 @@ TEST(Paint, TexturesAreTiledMirroredOrLaidAsBricks) {
       {PICTURE_BRICKS_VERTICAL, FLIP_NONE, "r... ..r. r... ..r. "},
   };
   for (const auto& [placement, flip, firstRows] : cases) {
-    const Drawing sample = SampleOf(PictureEffect(sandbox, BitmapFile(), placement, flip));
+    const Drawing sample = SampleOf(PictureEffect(sandbox, RedCornerBitmap(), placement, flip));
     std::string seen;
     for (int y = 0; y < 4; ++y, seen += ' ') {
       for (int x = 0; x < 4; ++x) seen += sample.At(x, y) == kPureRed ? 'r' : sample.At(x, y) == kPureBlue ? '.' : '?';
@@ -187,24 +173,25 @@ TEST(Paint, TexturesAreTiledMirroredOrLaidAsBricks) {
 
 TEST(Paint, APictureIsStretchedAndFlippedAndOutlivesItsFile) {
   const Sandbox sandbox;
-  const Drawing plain = SampleOf(PictureEffect(sandbox, MetafileFile(), PICTURE_STRETCHED));
+  const Drawing plain = SampleOf(PictureEffect(sandbox, RedCornerMetafile(), PICTURE_STRETCHED));
   EXPECT_EQ(plain.At(25, 25), kPureRed);
   EXPECT_EQ(plain.At(75, 75), kBackdrop);
 
-  const SfxRecord flipped = PictureEffect(sandbox, MetafileFile(), PICTURE_STRETCHED, FLIP_BOTH);
+  const SfxRecord flipped = PictureEffect(sandbox, RedCornerMetafile(), PICTURE_STRETCHED, FLIP_BOTH);
   Chart chart;
   chart.Set(ATTR_FILL_EFFECT, flipped, {OBJ_BACKGROUND});
   ASSERT_TRUE(DeleteFileW(flipped.picture.path));
   const Drawing drawing(chart);
   EXPECT_EQ(drawing.At(kPreviewSize.cx - 4, kPreviewSize.cy - 4), kPureRed);
-  EXPECT_EQ(drawing.At(3, 3), kWhite);
+  EXPECT_EQ(drawing.At(3, 3), kPureWhite);
 }
 
 TEST(Paint, DamagedPictureFilesHarmNothing) {
   const Sandbox sandbox;
-  for (const auto& [whole, placement] : {std::pair(BitmapFile(), PICTURE_TILED), {MetafileFile(), PICTURE_STRETCHED}}) {
+  for (const auto& [whole, placement] :
+       {std::pair(RedCornerBitmap(), PICTURE_TILED), {RedCornerMetafile(), PICTURE_STRETCHED}}) {
     for (size_t length = 0; length < whole.size(); ++length) {
-      EXPECT_EQ(SampleOf(PictureEffect(sandbox, whole.substr(0, length), placement)).At(0, 0), kWhite) << length;
+      EXPECT_EQ(SampleOf(PictureEffect(sandbox, whole.substr(0, length), placement)).At(0, 0), kPureWhite) << length;
       std::string garbled = whole;
       garbled[length] = '\x7F';
       SampleOf(PictureEffect(sandbox, garbled, placement));
@@ -216,7 +203,7 @@ TEST(Paint, LeavesNoGdiObjectsBehind) {
   const Chart chart;
   // Freed handles are handed out again, so a leak pushes the next one up.
   const auto nextHandle = [] {
-    const HBRUSH brush = CreateSolidBrush(kWhite);
+    const HBRUSH brush = CreateSolidBrush(kPureWhite);
     DeleteObject(brush);
     return LOWORD(HandleToUlong(brush));
   };

@@ -22,10 +22,7 @@ class ChartTypeTest : public ChartTest {
           return PromptChartTypesDialogEx(m_window, nullptr, &m_chart.graph, m_newGraphMode, &m_applied, nullptr,
                                           &m_appliedKind);
         },
-        [&](User& user) {
-          story(user);
-          if (user.Front()) user.Click(IDOK);
-        });
+        test::ThenOkIfOpen(story));
   }
 
   // Gives the chart a title, a colour and a size that no template has.

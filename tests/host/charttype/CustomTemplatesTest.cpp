@@ -1,6 +1,5 @@
-#include <fstream>
-
 #include "host/charttype/ChartTypeTest.h"
+#include "support/Files.h"
 
 namespace {
 
@@ -16,7 +15,7 @@ class CustomTemplates : public test::ChartTypeTest {
 
   // The file has no thumbnail.
   void AddTemplate(const wchar_t* category, const wchar_t* file, const wchar_t* sample) const {
-    std::ofstream(Category(category) / file, std::ios::binary) << test::TestChart(sample).Bytes();
+    test::WriteBytes(Category(category) / file, test::TestChart(sample).Bytes());
   }
 
   int RunCustom(const Story& story) {
@@ -87,7 +86,7 @@ TEST_F(CustomTemplates, AHostWithoutAGraphGetsTheWholeTemplate) {
 
 TEST_F(CustomTemplates, ADamagedFileIsNamedAndHarmsNothing) {
   const std::string whole = test::TestChart(L"pie").Bytes();
-  std::ofstream(Category(L"Sales") / L"Torn.KVT", std::ios::binary) << whole.substr(0, whole.size() / 2);
+  test::WriteBytes(Category(L"Sales") / L"Torn.KVT", whole.substr(0, whole.size() / 2));
   const std::string before = m_chart.Bytes();
   for (const BOOL newGraphMode : {FALSE, TRUE}) {
     m_newGraphMode = newGraphMode;

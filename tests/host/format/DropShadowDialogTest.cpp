@@ -1,13 +1,11 @@
 #include "resources/format/DropShadowIds.h"
 #include "support/ChartTest.h"
 #include "support/ColorChoice.h"
+#include "support/Colors.h"
 
 namespace {
 
 using test::User;
-
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
 
 // The bottom right corner of what has that colour.
 std::pair<int, int> CornerOf(const test::Picture& picture, COLORREF color) {
@@ -33,8 +31,8 @@ class DropShadowDialog : public test::ChartTest {
   // How far the blue shadow lies from the red letter.
   static std::pair<int, int> PreviewOffset(const User& user) {
     const test::Picture preview = user.Look(IDC_SHADOW_PREVIEW);
-    const auto [shadowX, shadowY] = CornerOf(preview, kBlue);
-    const auto [letterX, letterY] = CornerOf(preview, kRed);
+    const auto [shadowX, shadowY] = CornerOf(preview, test::kPureBlue);
+    const auto [letterX, letterY] = CornerOf(preview, test::kPureRed);
     return {shadowX - letterX, shadowY - letterY};
   }
 
@@ -67,7 +65,7 @@ TEST_F(DropShadowDialog, OneOffsetCountsAsOnAndCancelRestoresNothing) {
   const int result = Run([&](User& user) {
     EXPECT_TRUE(user.IsTicked(IDC_SHADOW_ON));
     EXPECT_EQ(user.Position(IDC_SHADOW_OFFSET_Y), -40);
-    EXPECT_GT(user.Look(IDC_SHADOW_COLOR).Count(kBlue), 100u);
+    EXPECT_GT(user.Look(IDC_SHADOW_COLOR).Count(test::kPureBlue), 100u);
     user.Tick(IDC_SHADOW_ON, false);
     user.Click(IDCANCEL);
   });

@@ -27,10 +27,7 @@ class FormattingDialog : public test::ChartTest {
   // Formats the first element of a kind with its like, and presses OK.
   void Format(short object, const Story& story) {
     m_chart.Select(object);
-    Run([&](User& user) {
-      story(user);
-      user.Click(IDOK);
-    });
+    Run(test::ThenOk(story));
   }
 
   static void PressTool(User& user, int command) {
@@ -46,15 +43,6 @@ class FormattingDialog : public test::ChartTest {
     user.Press(VK_F4);
     for (const UINT key : keys) user.Press(key);
     user.Press(VK_RETURN);
-  }
-
-  static void ExpectPreviewToFollow(User& user, std::initializer_list<std::function<void()>> actions) {
-    for (int step = 1; const auto& action : actions) {
-      const test::Picture before = user.Look(IDC_PREVIEW);
-      action();
-      EXPECT_NE(user.Look(IDC_PREVIEW), before) << "step " << step;
-      ++step;
-    }
   }
 
   std::array<COLORREF, 16> m_customColors{RGB(1, 2, 3)};

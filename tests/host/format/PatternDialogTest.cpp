@@ -2,6 +2,7 @@
 #include "resources/format/PatternIds.h"
 #include "support/ChartTest.h"
 #include "support/ColorChoice.h"
+#include "support/Colors.h"
 #include "support/Windows.h"
 
 namespace {
@@ -10,9 +11,6 @@ using test::PaletteColor;
 using test::User;
 using Prompt = decltype(&PromptFillPatternDialog);
 
-constexpr COLORREF kBlue = RGB(0, 0, 255);
-constexpr COLORREF kYellow = RGB(255, 255, 0);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr int kColumns = 8;
 constexpr int kRows = 7;
 
@@ -23,11 +21,6 @@ class PatternDialog : public test::ChartTest {
   int Run(const Story& story, Prompt prompt = PromptFillPatternDialog) {
     return test::Drive([&] { return prompt(m_window, nullptr, &m_chart.graph, &m_chart.selection, &m_applied); },
                        story);
-  }
-
-  template <class T>
-  void WriteSelected(Attr<T> attribute, std::type_identity_t<T> value) {
-    SetGraphAttrSL(m_chart.graph, m_chart.selection, attribute, &value);
   }
 
   static void ClickCell(User& user, int cell) {
@@ -64,7 +57,7 @@ TEST_F(PatternDialog, EachExportWritesItsOwnAttributes) {
     SCOPED_TRACE(target.pattern.id);
     m_chart.Load(L"column");
     m_chart.Select(target.object);
-    WriteSelected(target.mode, PAINT_NONE);
+    m_chart.WriteSelected(target.mode, PAINT_NONE);
     const int result = Run(
         [](User& user) {
           ClickCell(user, 12);
@@ -113,7 +106,7 @@ TEST_F(PatternDialog, ArrowsRunAcrossRowsAndStopAtTheEdges) {
       {8, VK_LEFT, 7},   {0, VK_LEFT, 0},   {8, VK_UP, 0},    {PATTERN_FIRST_MODEL, VK_LEFT, 0},
   };
   for (const auto& move : moves) {
-    WriteSelected(ATTR_FILL_PATTERN, move.from);
+    m_chart.WriteSelected(ATTR_FILL_PATTERN, move.from);
     Run([&](User& user) {
       user.Press(move.key);
       user.Press(VK_RETURN);
@@ -130,10 +123,11 @@ TEST_F(PatternDialog, PreviewsEveryPatternDifferentlyInBothColours) {
     for (int pattern = PATTERN_FIRST_HATCH; pattern <= PATTERN_LAST_BITMAP; ++pattern) {
       user.Press(VK_RIGHT);
       const test::Picture preview = user.Look(IDC_PATTERN_PREVIEW);
-      EXPECT_TRUE(preview.Count(kBlue) > 0 && preview.Count(kYellow) > 0) << pattern;
+      EXPECT_TRUE(preview.Count(test::kPureBlue) > 0 && preview.Count(test::kPureYellow) > 0) << pattern;
       EXPECT_EQ(std::ranges::count(seen, preview), 0) << pattern;
       // The palest shade is nearly all background.
-      EXPECT_TRUE(pattern != PATTERN_FIRST_BITMAP || preview.Count(kYellow) > 10 * preview.Count(kBlue));
+      EXPECT_TRUE(pattern != PATTERN_FIRST_BITMAP ||
+                  preview.Count(test::kPureYellow) > 10 * preview.Count(test::kPureBlue));
       seen.push_back(preview);
     }
     user.Inspect("pattern");
@@ -141,12 +135,12 @@ TEST_F(PatternDialog, PreviewsEveryPatternDifferentlyInBothColours) {
 }
 
 TEST_F(PatternDialog, PatternWithoutACellPreviewsSolidAndIsKept) {
-  WriteSelected(ATTR_FILL_COLOR, {0, 0, 0xFF00});
+  m_chart.WriteSelected(ATTR_FILL_COLOR, {0, 0, 0xFF00});
   for (const short pattern : {PATTERN_LAST_BITMAP + 1, PATTERN_FIRST_MODEL + 3}) {
-    WriteSelected(ATTR_FILL_PATTERN, pattern);
+    m_chart.WriteSelected(ATTR_FILL_PATTERN, pattern);
     Run([](User& user) {
       const test::Picture preview = user.Look(IDC_PATTERN_PREVIEW);
-      EXPECT_GT(preview.Count(kBlue), preview.Width() * preview.Height() * 0.9);
+      EXPECT_GT(preview.Count(test::kPureBlue), preview.Width() * preview.Height() * 0.9);
       user.Click(IDOK);
     });
     EXPECT_EQ(m_chart.ReadSelected(ATTR_FILL_PATTERN), pattern);
@@ -154,10 +148,10 @@ TEST_F(PatternDialog, PatternWithoutACellPreviewsSolidAndIsKept) {
 }
 
 TEST_F(PatternDialog, BackgroundOfAnUnfilledAreaOpensWhite) {
-  WriteSelected(ATTR_PATTERN_BACKGROUND, {0xFF00, 0xFF00, 0});
-  Run([](User& user) { EXPECT_GT(user.Look(IDC_PATTERN_BACKGROUND).Count(kYellow), 100u); });
-  WriteSelected(ATTR_FILL_MODE, PAINT_NONE);
-  Run([](User& user) { EXPECT_GT(user.Look(IDC_PATTERN_BACKGROUND).Count(kWhite), 100u); });
+  m_chart.WriteSelected(ATTR_PATTERN_BACKGROUND, {0xFF00, 0xFF00, 0});
+  Run([](User& user) { EXPECT_GT(user.Look(IDC_PATTERN_BACKGROUND).Count(test::kPureYellow), 100u); });
+  m_chart.WriteSelected(ATTR_FILL_MODE, PAINT_NONE);
+  Run([](User& user) { EXPECT_GT(user.Look(IDC_PATTERN_BACKGROUND).Count(test::kPureWhite), 100u); });
 }
 
 TEST_F(PatternDialog, LeavesNothingBehind) {

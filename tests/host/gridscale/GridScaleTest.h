@@ -24,14 +24,7 @@ class GridScaleTest : public test::ChartTest {
   }
 
   // Plays the story and presses OK.
-  void Edit(Axis axis, Page page, const Story& story) {
-    EXPECT_EQ(Run(axis, page,
-                  [&](User& user) {
-                    story(user);
-                    user.Click(IDOK);
-                  }),
-              IDOK);
-  }
+  void Edit(Axis axis, Page page, const Story& story) { EXPECT_EQ(Run(axis, page, test::ThenOk(story)), IDOK); }
 
   // VK_UP for the next axis, VK_DOWN for the one before.
   static void StepAxis(User& user, UINT key = VK_UP) {
@@ -39,22 +32,14 @@ class GridScaleTest : public test::ChartTest {
     user.Press(key);
   }
 
-  static void ExpectPreviewChange(User& user, const std::function<void()>& action, int control) {
-    const test::Picture before = user.Look(IDC_PREVIEW);
-    action();
-    EXPECT_FALSE(user.Look(IDC_PREVIEW) == before) << "control " << control << " left the preview as it was";
-  }
   static void ClickAndSee(User& user, int id) {
-    ExpectPreviewChange(
-        user, [&] { user.Click(id); }, id);
+    EXPECT_TRUE(ChangesPreview(user, [&] { user.Click(id); })) << "control " << id;
   }
   static void TypeAndSee(User& user, int id, std::wstring_view text) {
-    ExpectPreviewChange(
-        user, [&] { user.Type(id, text); }, id);
+    EXPECT_TRUE(ChangesPreview(user, [&] { user.Type(id, text); })) << "control " << id;
   }
   static void PickAndSee(User& user, int id, std::wstring_view text) {
-    ExpectPreviewChange(
-        user, [&] { user.Pick(id, text); }, id);
+    EXPECT_TRUE(ChangesPreview(user, [&] { user.Pick(id, text); })) << "control " << id;
   }
 
   static std::wstring RangeMessage(const std::wstring& low, const std::wstring& high) {

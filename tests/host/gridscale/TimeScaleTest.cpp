@@ -22,15 +22,13 @@ TEST_F(TimeScale, DatesArePickedByMouseAndKeyboard) {
     EXPECT_EQ(user.Text(IDC_TIME_MAXIMUM), L"12-31-2025");
     user.Click(IDC_TIME_AUTO_MINIMUM);
     user.Click(IDC_TIME_AUTO_MAXIMUM);
-    ExpectPreviewChange(
-        user,
-        [&] {
-          user.Click(IDC_TIME_MINIMUM);
-          user.Inspect("axes-calendar");
-          ClickCell(user, 0, 5);  // on to February, which begins on a Saturday
-          ClickCell(user, 3, 1);
-        },
-        IDC_TIME_MINIMUM);
+    const auto pickDate = [&] {
+      user.Click(IDC_TIME_MINIMUM);
+      user.Inspect("axes-calendar");
+      ClickCell(user, 0, 5);  // on to February, which begins on a Saturday
+      ClickCell(user, 3, 1);
+    };
+    EXPECT_TRUE(ChangesPreview(user, pickDate));
     EXPECT_EQ(user.Text(IDC_TIME_MINIMUM), L"2-3-2025");
 
     user.Click(IDC_TIME_MAXIMUM);

@@ -3,6 +3,7 @@
 #include "host/options/OptionsTest.h"
 #include "resources/number/NumberFormatIds.h"
 #include "resources/options/AppearanceIds.h"
+#include "support/Colors.h"
 
 namespace {
 
@@ -95,12 +96,10 @@ TEST_F(OptionsDialog, SeriesModeWidensTheSelectionToWhatSharesAColour) {
 }
 
 TEST_F(OptionsDialog, OnlyTheVisualEffectsSelectByAClickInThePreview) {
-  constexpr COLORREF kRed = RGB(255, 0, 0);
-  constexpr COLORREF kGreen = RGB(0, 255, 0);
   const EngineColor red{0xFFFF, 0, 0};
   const EngineColor green{0, 0xFFFF, 0};
-  SetGraphAttr(m_chart.graph, TV_CHART_LAYER, OBJ_SERIES_RISER, 1, TV_ALL, ATTR_FILL_COLOR, &red);
-  SetGraphAttr(m_chart.graph, TV_CHART_LAYER, OBJ_SERIES_RISER, 2, TV_ALL, ATTR_FILL_COLOR, &green);
+  m_chart.Write(OBJ_SERIES_RISER, 1, TV_ALL, ATTR_FILL_COLOR, red);
+  m_chart.Write(OBJ_SERIES_RISER, 2, TV_ALL, ATTR_FILL_COLOR, green);
   const auto clickOn = [](User& user, COLORREF color, UINT modifier = 0) {
     const test::Picture preview = user.Look(IDC_PREVIEW);
     POINT point{0, preview.Height() * 2 / 3};
@@ -109,15 +108,15 @@ TEST_F(OptionsDialog, OnlyTheVisualEffectsSelectByAClickInThePreview) {
     return ChangesPreview(user, [&] { user.ClickAt(user.Control(IDC_PREVIEW), point, modifier); });
   };
 
-  ChartOptions(None, [&](User& user) { EXPECT_FALSE(clickOn(user, kRed)); });
-  SeriesOptions(None, [&](User& user) { EXPECT_FALSE(clickOn(user, kRed)); });
+  ChartOptions(None, [&](User& user) { EXPECT_FALSE(clickOn(user, test::kPureRed)); });
+  SeriesOptions(None, [&](User& user) { EXPECT_FALSE(clickOn(user, test::kPureRed)); });
   EXPECT_TRUE(SelectedPoints().empty());
 
-  VisualEffects(None, [&](User& user) { EXPECT_TRUE(clickOn(user, kRed)); });
+  VisualEffects(None, [&](User& user) { EXPECT_TRUE(clickOn(user, test::kPureRed)); });
   EXPECT_TRUE(SelectedPoints().contains({1, 3}));
   EXPECT_FALSE(SelectedPoints().contains({2, 3}));
 
-  VisualEffects(None, [&](User& user) { EXPECT_TRUE(clickOn(user, kGreen, VK_SHIFT)); });
+  VisualEffects(None, [&](User& user) { EXPECT_TRUE(clickOn(user, test::kPureGreen, VK_SHIFT)); });
   EXPECT_TRUE(SelectedPoints().contains({1, 3}));
   EXPECT_TRUE(SelectedPoints().contains({2, 3}));
 }

@@ -233,7 +233,7 @@ TEST_F(BrowserTest, ACommandThatFailsSaysSoAndLosesNothing) {
 }
 
 TEST_F(BrowserTest, WorksWhereNothingCanBeStored) {
-  std::ofstream(m_folder) << "a file where the folder should be";
+  WriteBytes(m_folder, "a file where the folder should be");
   Browse([](User& user) {
     EXPECT_EQ(kSaveFailed, user.Answer());
     user.Click(IDOK);

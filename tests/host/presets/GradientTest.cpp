@@ -62,7 +62,7 @@ TEST_F(GradientTest, KeepsAGradientThatMatchesNoFileAsCurrent) {
     wash.wash.startColor.red = wash.wash.endColor.blue = 0xFF00;
     wash.wash.washType = WASH_LINEAR;
     wash.wash.angle = angle;
-    SetGraphAttrSL(m_chart.graph, m_chart.selection, ATTR_FILL_EFFECT, &wash);
+    m_chart.WriteSelected(ATTR_FILL_EFFECT, wash);
 
     Browse([](User& user) {
       EXPECT_EQ((Names{L"Current", L"Default"}), user.Items(IDC_PRESET_NAMES));

@@ -31,7 +31,7 @@ TEST_F(ModelTest, AppliesAShippedModelEvenWhenCancelledAfterwards) {
 TEST_F(ModelTest, OpensOnTheModelOfTheChartElseOnTheFirst) {
   PutModels({L"0003", L"0012", L"0012 old", L"7"});
   for (const auto& [held, chosen] : {std::pair<short, short>{10012, 10012}, {10007, 10003}, {12, 10003}}) {
-    SetGraphAttrSL(m_chart.graph, m_chart.selection, ATTR_FILL_PATTERN, &held);
+    m_chart.WriteSelected(ATTR_FILL_PATTERN, held);
     Browse([](User& user) { user.Click(IDOK); });
     EXPECT_EQ(chosen, Pattern()) << held;
   }

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +9,7 @@
 #include "controls/MultiColListBox.h"
 #include "resources/presets/PresetIds.h"
 #include "support/ChartTest.h"
+#include "support/Files.h"
 #include "support/Windows.h"
 
 namespace test {
@@ -22,15 +21,9 @@ class PresetTest : public ChartTest {
  protected:
   explicit PresetTest(const wchar_t* subFolder) : m_folder(m_sandbox.Folder() + subFolder) {}
 
-  void PutFile(const std::wstring& name, const std::string& bytes) const {
-    std::filesystem::create_directories((m_folder / name).parent_path());
-    std::ofstream(m_folder / name, std::ios::binary) << bytes;
-  }
+  void PutFile(const std::wstring& name, const std::string& bytes) const { WriteBytes(m_folder / name, bytes); }
 
-  std::string FileBytes(const std::wstring& name) const {
-    std::ifstream file(m_folder / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-  }
+  std::string FileBytes(const std::wstring& name) const { return ReadBytes(m_folder / name); }
 
   // As a chart holds it.
   std::wstring UpperCasePath(const std::wstring& name) const {

@@ -78,7 +78,7 @@ TEST_F(TextureTest, FindsAMovedTextureByItsTitle) {
   SfxRecord effect{};
   effect.type = SFX_EMBEDDED_PICTURE;
   wcscpy(effect.picture.path, L"Q:\\ELSEWHERE\\OAK 2.BMP");
-  SetGraphAttrSL(m_chart.graph, m_chart.selection, ATTR_FILL_EFFECT, &effect);
+  m_chart.WriteSelected(ATTR_FILL_EFFECT, effect);
   Browse([](User& user) { EXPECT_EQ(L"Oak 2", CurrentName(user)); });
 }
 

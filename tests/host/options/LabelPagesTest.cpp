@@ -153,8 +153,7 @@ TEST_F(LabelPages, ThePercentFormatGoesWithThePercentage) {
 TEST_F(LabelPages, OnlyHidingTheLabelsDropsTheirOwnFormattingAndAWaterfallsTotals) {
   m_chart.Load(L"waterfall");
   m_chart.Write(ATTR_DATA_LABEL_CONTENT, LABEL_VALUE | LABEL_STACK_TOTAL);
-  const short bold = TEXT_STYLE_BOLD;
-  SetGraphAttr(m_chart.graph, TV_CHART_LAYER, OBJ_DATA_LABEL, 0, 2, ATTR_TEXT_STYLE, &bold);
+  m_chart.Write(OBJ_DATA_LABEL, 0, 2, ATTR_TEXT_STYLE, TEXT_STYLE_BOLD);
   const std::string before = m_chart.Bytes();
   ChartOptions(Labels, [](User&) {});
   EXPECT_TRUE(m_chart.Bytes() == before);

@@ -20,12 +20,6 @@ class LightingTest : public PresetTest {
       story(user);
     });
   }
-
-  static void ExpectNewPreview(User& user, const std::function<void()>& action) {
-    const Picture before = user.Look(IDC_PREVIEW);
-    action();
-    EXPECT_NE(user.Look(IDC_PREVIEW), before);
-  }
 };
 
 TEST_F(LightingTest, OkWithoutEditsKeepsTheChartAndStoresNoFile) {
@@ -49,7 +43,7 @@ TEST_F(LightingTest, GeneralSlidersReadBackAsTheyWereSet) {
       {IDC_AMBIENT_SLIDER, 29}, {IDC_RADIOSITY_SLIDER, 57}, {IDC_SHININESS_SLIDER, 33}, {IDC_LIGHT_GLOW_SLIDER, 58}};
   OpenAdvanced([&](User& user) {
     user.ChooseTab(L"General");
-    for (const auto& entry : kValues) ExpectNewPreview(user, [&] { user.Slide(entry.first, entry.second); });
+    for (const auto& entry : kValues) EXPECT_TRUE(ChangesPreview(user, [&] { user.Slide(entry.first, entry.second); }));
     user.Inspect("lighting-general");
     user.Click(IDC_APPLY);
     user.Slide(IDC_AMBIENT_SLIDER, 90);
@@ -78,11 +72,11 @@ TEST_F(LightingTest, ALightIsEditedOnlyWhileItIsOn) {
     user.Drag(user.Front(), InPreview(user, 50, 50), InPreview(user, 20, 20));
     EXPECT_EQ(user.Position(IDC_LIGHT_X_SLIDER), x);
 
-    ExpectNewPreview(user, [&] { user.Tick(IDC_LIGHT_ON); });
-    ExpectNewPreview(user, [&] { ChooseFromWell(user, IDC_LIGHT_COLOR, PaletteColor::Red); });
-    ExpectNewPreview(user, [&] { user.Slide(IDC_LIGHT_X_SLIDER, -123); });
-    ExpectNewPreview(user, [&] { user.Type(IDC_LIGHT_Y_EDIT, L"-70"); });
-    ExpectNewPreview(user, [&] { user.Slide(IDC_LIGHT_Z_SLIDER, 29); });
+    EXPECT_TRUE(ChangesPreview(user, [&] { user.Tick(IDC_LIGHT_ON); }));
+    EXPECT_TRUE(ChangesPreview(user, [&] { ChooseFromWell(user, IDC_LIGHT_COLOR, PaletteColor::Red); }));
+    EXPECT_TRUE(ChangesPreview(user, [&] { user.Slide(IDC_LIGHT_X_SLIDER, -123); }));
+    EXPECT_TRUE(ChangesPreview(user, [&] { user.Type(IDC_LIGHT_Y_EDIT, L"-70"); }));
+    EXPECT_TRUE(ChangesPreview(user, [&] { user.Slide(IDC_LIGHT_Z_SLIDER, 29); }));
     user.Inspect("lighting-light");
     user.Click(IDOK);
     EXPECT_EQ(user.Caption(), L"Enter the Lighting Preset Name");

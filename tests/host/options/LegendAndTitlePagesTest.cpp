@@ -26,7 +26,7 @@ TEST_F(LookPage, EachChartShowsTheControlsThatChangeIt) {
   for (const auto& [chart, controls] : variants) {
     m_chart.Load(chart);
     const EngineColor sand{0xE000, 0xD000, 0xA000};
-    SetGraphAttr(m_chart.graph, TV_CHART_LAYER, OBJ_3D_FLOOR, TV_ALL, TV_ALL, ATTR_FILL_COLOR, &sand);
+    m_chart.Write(OBJ_3D_FLOOR, TV_ALL, TV_ALL, ATTR_FILL_COLOR, sand);
     ChartOptions(Look, [&](User& user) {
       SCOPED_TRACE(chart);
       user.Inspect("look-" + test::Narrow(chart));
