@@ -1,7 +1,6 @@
 // Damaged files and settings crash nothing, hang nothing and change no good file.
 // RandomHost::Visit looks after the chart.
 #include <filesystem>
-#include <fstream>
 #include <map>
 
 #include "controls/MultiColListBox.h"
@@ -11,6 +10,7 @@
 #include "resources/format/DropShadowIds.h"
 #include "resources/number/NumberFormatIds.h"
 #include "resources/presets/PresetIds.h"
+#include "support/Files.h"
 #include "support/HostTest.h"
 #include "support/Windows.h"
 #include "support/random/RandomHost.h"
@@ -26,16 +26,11 @@ constexpr int kDefaultRounds = 7;  // one for each kind of file, and one for the
 constexpr int kDamagedFiles = 30;
 constexpr int kGoodFiles = 2;
 
-std::string Content(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return (std::ostringstream() << file.rdbuf()).str();
-}
-
 // Of the files with that extension in the shipped data.
 Contents Shipped(const wchar_t* extension) {
   std::map<fs::path, std::string> sorted;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(SourceFolder() / "data")) {
-    if (entry.path().extension() == extension) sorted[entry.path()] = Content(entry.path());
+    if (entry.path().extension() == extension) sorted[entry.path()] = ReadBytes(entry.path());
   }
   Contents contents;
   for (const auto& [path, content] : sorted) contents.push_back(content);
@@ -88,7 +83,7 @@ void Damage::PutFiles(const wchar_t* folder, const wchar_t* extension, const Con
     } else {
       Trace("  file", path.filename().string(), content.size(), "bytes");
     }
-    std::ofstream(path, std::ios::binary) << content;
+    WriteBytes(path, content);
   }
 }
 
@@ -233,7 +228,7 @@ void Damage::PlayRound() {
                                     &Damage::Models,    &Damage::Pictures, &Damage::Settings};
   TraceRound(GetParam());
   (this->*kSubjects[GetParam() % kSubjects.size()])();
-  for (const fs::path& path : m_goodFiles) EXPECT_TRUE(Content(path) == m_files[path]) << path << " was changed";
+  for (const fs::path& path : m_goodFiles) EXPECT_TRUE(ReadBytes(path) == m_files[path]) << path << " was changed";
 }
 
 TEST_P(Damage, HarmsNothing) { PlayRound(); }
