@@ -1,0 +1,132 @@
+// From a change of a control to the repainted preview, for every control on every tab.
+#include <commctrl.h>
+
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "bench/Controls.h"
+#include "bench/Measures.h"
+#include "bench/Stage.h"
+#include "bench/Trace.h"
+#include "resources/common/CommonIds.h"
+#include "resources/presets/PresetIds.h"
+
+namespace bench {
+namespace {
+
+/// Even, so that every check ends as it began.
+constexpr int kRounds = 6;
+
+/// Of the pictures that the dialog and its pages painted, the largest. Thumbnails are painted by their list.
+std::optional<Trace::Paint> PreviewIn(const Trace& trace) {
+  const auto width = [](const Trace::Paint& paint) { return paint.picture.right - paint.picture.left; };
+  std::optional<Trace::Paint> preview;
+  for (const Trace::Paint& paint : trace.paints) {
+    if (IsDialog(paint.window) && (!preview || width(paint) >= width(*preview))) preview = paint;
+  }
+  return preview;
+}
+
+/// All draws but those with which other windows painted thumbnails and samples.
+int DrawsFor(HWND window, const Trace& trace) {
+  int draws = trace.draws;
+  for (const Trace::Paint& paint : trace.paints) draws -= paint.window == window ? 0 : paint.draws;
+  return draws;
+}
+
+class ChangeRun {
+ public:
+  void Visit(HWND dialog);
+  void Print(const wchar_t* name) const;
+
+ private:
+  void WorkPage(HWND dialog);
+  void Time(HWND control, const std::function<void()>& change);
+  void MarkPreview() const;
+
+  std::optional<Trace::Paint> m_preview;
+  Comparison m_all;
+  std::map<int, Comparison> m_byControl;
+  std::map<std::string, std::set<int>> m_controlsByFault;
+};
+
+void ChangeRun::Visit(HWND dialog) {
+  // A browser has its preview among the advanced options.
+  if (IsUsable(GetDlgItem(dialog, IDC_PRESET_GRID))) SendDlgItemMessageW(dialog, IDC_ADVANCED_OPTIONS, BM_CLICK, 0, 0);
+
+  const HWND tabs = GetDlgItem(dialog, IDC_TABS);
+  for (std::set<int> seen; seen.insert(TabCtrl_GetCurSel(tabs)).second;) {
+    WorkPage(dialog);
+    SendMessageW(tabs, WM_KEYDOWN, VK_RIGHT, 0);
+  }
+}
+
+void ChangeRun::WorkPage(HWND dialog) {
+  RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+  RunUntilIdle();
+  m_preview = PreviewIn(TakeTrace());
+  if (!m_preview) return;
+
+  for (int round = 0; round < kRounds; ++round) {
+    for (const HWND control : ControlsOf(dialog)) {
+      if (!IsUsable(control)) continue;
+      if (const auto change = ChangeOf(control, round)) Time(control, change);
+    }
+  }
+}
+
+/// A pixel that only the next picture may cover. If anything else does, the preview flickers.
+void ChangeRun::MarkPreview() const {
+  const POINT middle = MiddleOf(m_preview->picture);
+  const HDC dc = GetDC(m_preview->window);
+  SetPixel(dc, middle.x, middle.y, Trace::kMark);
+  ReleaseDC(m_preview->window, dc);
+}
+
+void ChangeRun::Time(HWND control, const std::function<void()>& change) {
+  const int id = GetDlgCtrlID(control);
+  RunUntilIdle();
+  MarkPreview();
+  TakeTrace();
+
+  const Clock::time_point start = Clock::now();
+  change();
+  RunUntilIdle();
+  const Trace trace = TakeTrace();
+  const std::optional<Trace::Paint> preview = PreviewIn(trace);
+  if (!preview || trace.asked) return;
+
+  if (DrawsFor(preview->window, trace) > 1) m_controlsByFault["more than one draw"].insert(id);
+  if (!preview->foundMark) m_controlsByFault["the preview is erased first"].insert(id);
+  m_preview = preview;
+  for (Comparison* comparison : {&m_all, &m_byControl[id]}) {
+    comparison->Add(preview->end - start, preview->drawing + preview->copying);
+  }
+}
+
+void ChangeRun::Print(const wchar_t* name) const {
+  if (m_all.IsEmpty()) return;
+  const auto worst = std::ranges::max_element(m_byControl, {}, [](const auto& entry) { return entry.second.Ratio(); });
+  std::printf("%-16ls %8.1f %8.1f %6.2f %9zu %6.2f (id %d)\n", name, m_all.Time(), m_all.Floor(), m_all.Ratio(),
+              m_byControl.size(), worst->second.Ratio(), worst->first);
+  for (const auto& [fault, ids] : m_controlsByFault) {
+    std::printf("  %s:", fault.c_str());
+    for (const int id : ids) std::printf(" %d", id);
+    std::printf("\n");
+  }
+}
+
+}  // namespace
+
+void MeasureChanges(const Subject& subject) {
+  Stage stage(subject.dialog);
+  stage.FillChart();
+  ChangeRun run;
+  stage.Open([&](HWND dialog) { run.Visit(dialog); });
+  run.Print(subject.dialog.name);
+}
+
+}  // namespace bench
