@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <ranges>
 #include <set>
 #include <string>
 
@@ -17,8 +18,8 @@
 namespace bench {
 namespace {
 
-/// Even, so that every check ends as it began.
-constexpr int kRounds = 6;
+/// Enough for every family of the gallery, and even, so that every check ends as it began.
+constexpr int kRounds = 14;
 
 /// Of the pictures that the dialog and its pages painted, the largest. Thumbnails are painted by their list.
 std::optional<Trace::Paint> PreviewIn(const Trace& trace) {
@@ -44,7 +45,10 @@ class ChangeRun {
 
  private:
   void WorkPage(HWND dialog);
-  void Time(HWND control, const std::function<void()>& change);
+  void Time(int id, const std::function<void()>& change);
+  /// Makes the change and notes what is wrong with the repainting. Answers the time until the preview was repainted,
+  /// if it was.
+  std::optional<Milliseconds> Watch(int id, const std::function<void()>& change);
   void MarkPreview() const;
 
   std::optional<Trace::Paint> m_preview;
@@ -60,7 +64,7 @@ void ChangeRun::Visit(HWND dialog) {
   const HWND tabs = GetDlgItem(dialog, IDC_TABS);
   for (std::set<int> seen; seen.insert(TabCtrl_GetCurSel(tabs)).second;) {
     WorkPage(dialog);
-    SendMessageW(tabs, WM_KEYDOWN, VK_RIGHT, 0);
+    Watch(IDC_TABS, [tabs] { SendMessageW(tabs, WM_KEYDOWN, VK_RIGHT, 0); });
   }
 }
 
@@ -71,9 +75,11 @@ void ChangeRun::WorkPage(HWND dialog) {
   if (!m_preview) return;
 
   for (int round = 0; round < kRounds; ++round) {
-    for (const HWND control : ControlsOf(dialog)) {
+    // Backwards, so that a page is worked before the list in front of it puts another in its place.
+    const std::vector<HWND> controls = ControlsOf(dialog);
+    for (const HWND control : controls | std::views::reverse) {
       if (!IsUsable(control)) continue;
-      if (const auto change = ChangeOf(control, round)) Time(control, change);
+      if (const auto change = ChangeOf(control, round)) Time(GetDlgCtrlID(control), change);
     }
   }
 }
@@ -86,8 +92,19 @@ void ChangeRun::MarkPreview() const {
   ReleaseDC(m_preview->window, dc);
 }
 
-void ChangeRun::Time(HWND control, const std::function<void()>& change) {
-  const int id = GetDlgCtrlID(control);
+void ChangeRun::Time(int id, const std::function<void()>& change) {
+  const std::optional<Milliseconds> time = Watch(id, change);
+  if (!time) return;
+  for (Comparison* comparison : {&m_all, &m_byControl[id]}) {
+    comparison->Add(*time, m_preview->drawing + m_preview->copying);
+  }
+}
+
+std::optional<Milliseconds> ChangeRun::Watch(int id, const std::function<void()>& change) {
+  if (!m_preview) {
+    change();
+    return std::nullopt;
+  }
   RunUntilIdle();
   MarkPreview();
   TakeTrace();
@@ -97,14 +114,12 @@ void ChangeRun::Time(HWND control, const std::function<void()>& change) {
   RunUntilIdle();
   const Trace trace = TakeTrace();
   const std::optional<Trace::Paint> preview = PreviewIn(trace);
-  if (!preview || trace.asked) return;
+  if (!preview || trace.asked) return std::nullopt;
 
   if (DrawsFor(preview->window, trace) > 1) m_controlsByFault["more than one draw"].insert(id);
   if (!preview->foundMark) m_controlsByFault["the preview is erased first"].insert(id);
   m_preview = preview;
-  for (Comparison* comparison : {&m_all, &m_byControl[id]}) {
-    comparison->Add(preview->end - start, preview->drawing + preview->copying);
-  }
+  return preview->end - start;
 }
 
 void ChangeRun::Print(const wchar_t* name) const {

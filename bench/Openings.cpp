@@ -28,7 +28,7 @@ constexpr int kMemoryOpenings = 500;
 
 /// Where the browsers' first presets are. The picture browser has no folder.
 const std::map<std::wstring_view, const wchar_t*> kPresetFolders = {
-    {L"fill-gradients", L"Gradients"}, {L"fill-textures", L"Textures\\Assorted"}, {L"models", L"Models"},
+    {L"fill-gradients", L"Gradients"},  {L"fill-textures", L"Textures\\Assorted"}, {L"models", L"Models"},
     {L"view-angle", L"3D View Angles"}, {L"lighting", L"Lighting Presets"},
 };
 

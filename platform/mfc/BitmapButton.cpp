@@ -4,12 +4,7 @@
 
 BOOL CBitmapButton::AutoLoad(UINT id, CWnd* parent) {
   if (!m_hWnd && !SubclassDlgItem(id, parent)) return FALSE;
-
-  const CString name = GetWindowText();
-  m_bitmapSel.LoadBitmap(name + L'D');
-  m_bitmapFocus.LoadBitmap(name + L'F');
-  m_bitmapDisabled.LoadBitmap(name + L'X');
-  if (!m_bitmap.LoadBitmap(name + L'U')) return FALSE;
+  if (!m_bitmap.LoadBitmap(GetWindowText() + L'U')) return FALSE;
   SizeToContent();
   return TRUE;
 }
@@ -19,10 +14,13 @@ void CBitmapButton::SizeToContent() {
   SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-const CBitmap& CBitmapButton::BitmapFor(UINT state) const {
-  if (state & ODS_DISABLED && m_bitmapDisabled) return m_bitmapDisabled;
-  if (state & ODS_SELECTED && m_bitmapSel) return m_bitmapSel;
-  if (state & ODS_FOCUS && m_bitmapFocus) return m_bitmapFocus;
+const CBitmap& CBitmapButton::BitmapFor(UINT state) {
+  const auto load = [this](CBitmap& bitmap, wchar_t suffix) {
+    return bitmap || bitmap.LoadBitmap(GetWindowText() + suffix);
+  };
+  if (state & ODS_DISABLED && load(m_bitmapDisabled, L'X')) return m_bitmapDisabled;
+  if (state & ODS_SELECTED && load(m_bitmapSel, L'D')) return m_bitmapSel;
+  if (state & ODS_FOCUS && load(m_bitmapFocus, L'F')) return m_bitmapFocus;
   return m_bitmap;
 }
 

@@ -6,15 +6,15 @@
 /// An owner-drawn button with a picture for each of its states.
 class CBitmapButton : public CButton {
  public:
-  /// Subclasses the button and loads the bitmaps named after its caption with U, D, F and X appended
+  /// Subclasses the button and gives it the bitmaps named after its caption with U, D, F and X appended
   /// (up, down, focused, disabled). Only the first must exist; the button takes its size.
   BOOL AutoLoad(UINT id, CWnd* parent);
   void SizeToContent();
 
  protected:
   void DrawItem(DRAWITEMSTRUCT* item) override;
-  /// The picture for a set of ODS_ flags.
-  const CBitmap& BitmapFor(UINT state) const;
+  /// The picture for a set of ODS_ flags. It is loaded when first asked for.
+  const CBitmap& BitmapFor(UINT state);
 
   CBitmap m_bitmap;
   CBitmap m_bitmapSel;

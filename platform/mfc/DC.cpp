@@ -59,10 +59,8 @@ CSize CDC::GetTextExtent(const CString& text) const {
 
 CMemoryDC::CMemoryDC(const CDC* model, HBITMAP bitmap) {
   CreateCompatibleDC(model);
-  m_previousBitmap = SelectObject(bitmap);
+  SelectObject(bitmap);  // Deleting the DC lets go of it.
 }
-
-CMemoryDC::~CMemoryDC() { SelectObject(m_previousBitmap); }
 
 CClientDC::CClientDC(const CWnd* window) : m_window(HandleOf(window)) { m_hDC = GetDC(m_window); }
 

@@ -95,10 +95,6 @@ class CDC {
 class CMemoryDC : public CDC {
  public:
   CMemoryDC(const CDC* model, HBITMAP bitmap);
-  ~CMemoryDC() override;
-
- private:
-  HGDIOBJ m_previousBitmap;
 };
 
 /// The DC of a window's client area, or of the screen when the window is null.

@@ -186,8 +186,10 @@ void CGalleryDlgTab::LayOutPreview() {
   OnUpdatePreview(FALSE, 0);
 }
 
+CRect CGalleryDlgTab::PreviewArea() const { return m_current ? m_previewRect.Deflated(1, 1) : CRect(); }
+
 LRESULT CGalleryDlgTab::OnUpdatePreview(WPARAM now, LPARAM) {
-  InvalidateRect(m_previewRect.Deflated(1, 1), FALSE);
+  InvalidateRect(PreviewArea(), FALSE);
   if (now) UpdateWindow();
   return TRUE;
 }

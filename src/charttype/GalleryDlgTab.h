@@ -26,6 +26,7 @@ class CGalleryDlgTab final : public CChartTypeDlgTab {
   void OnFamilyChange();
   void OnOrientation(UINT id);
   void OnPaint();
+  CRect PreviewArea() const override;
   LRESULT OnUpdatePreview(WPARAM now, LPARAM);
 
   /// Lists the family, unless its template does not load.

@@ -29,6 +29,7 @@ const MessageMap& CBaseDialog::GetMessageMap() const {
   static const MessageMap map{CResizeableDialog::GetMessageMap(),
                               {
                                   on::Clicked(IDHELP, &CBaseDialog::OnHelp),
+                                  on::EraseBkgnd(&CBaseDialog::OnEraseBackground),
                                   on::HScroll(&CBaseDialog::OnHScroll),
                                   on::NotifyAny(TTN_NEEDTEXTW, &CBaseDialog::OnToolTipText),
                                   on::NotifyAny(TTN_NEEDTEXTA, &CBaseDialog::OnToolTipText),
@@ -43,12 +44,6 @@ BOOL CBaseDialog::Create(UINT templateId, CWnd* parent) {
 
 BOOL CBaseDialog::OnInitDialog() {
   CResizeableDialog::OnInitDialog();
-  m_toolTip.Create(this);
-  for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
-    const CWnd control(child);
-    AddToolTip(&control);
-  }
-  m_toolTip.Activate(m_toolTipsActive);
   if (!theApp.IsHelpEnabled()) Hide(IDHELP);
   InitComboStrings(m_templateId);
   return TRUE;
@@ -62,7 +57,11 @@ BOOL CBaseDialog::DestroyWindow() {
 
 BOOL CBaseDialog::PreTranslateMessage(MSG* message) {
   if (!m_toolTipsActive) ActivateToolTips(TRUE);
-  if (message->message >= WM_MOUSEFIRST && message->message <= WM_MOUSELAST) m_toolTip.RelayEvent(message);
+  if (message->message >= WM_MOUSEFIRST && message->message <= WM_MOUSELAST) {
+    // Not before the mouse comes: a tooltip window takes about as long to create as a whole page.
+    if (!m_toolTip.m_hWnd) CreateToolTips();
+    m_toolTip.RelayEvent(message);
+  }
 
   if (message->message == WM_KEYDOWN && message->wParam == VK_F1 && theApp.IsHelpEnabled()) {
     OnHelp();
@@ -82,6 +81,23 @@ CString CBaseDialog::GetToolTipText(int controlId) const {
   const int stringId = GetToolTipStringID(controlId);
   return stringId == kNoToolTip ? CString() : CString::FromResource(stringId);
 }
+
+void CBaseDialog::CreateToolTips() {
+  m_toolTip.Create(this);
+  for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    const CWnd control(child);
+    AddToolTip(&control);
+  }
+  for (const auto& [area, id, text] : m_areaToolTips) {
+    m_toolTip.AddTool(this, text.IsEmpty() ? LPSTR_TEXTCALLBACKW : text.GetString(), area, id);
+  }
+}
+
+void CBaseDialog::AddAreaToolTip(const CRect& area, UINT stringId) {
+  m_areaToolTips.push_back({area, stringId, CString::FromResource(stringId)});
+}
+
+void CBaseDialog::AddPlaceholderToolTip(UINT id) { m_areaToolTips.push_back({GetDlgItemRect(id), id, CString()}); }
 
 void CBaseDialog::AddToolTip(const CWnd* child) {
   if (GetToolTipStringID(child->GetDlgCtrlID()) != kNoToolTip) m_toolTip.AddTool(child);
@@ -119,9 +135,11 @@ void CBaseDialog::TickOnly(int id, const ControlIds& group) {
 
 void CBaseDialog::Enable(const ControlIds& ids, bool enabled) {
   for (const int id : ids) {
+    CWnd control = Item(id);
+    if (static_cast<bool>(control.IsWindowEnabled()) == enabled) continue;
     // A disabled control that kept the focus would leave the keyboard dead.
-    if (!enabled && Item(id).HasFocus()) CWnd(GetAncestor(m_hWnd, GA_ROOT)).SendMessage(WM_NEXTDLGCTL);
-    Item(id).EnableWindow(enabled);
+    if (!enabled && control.HasFocus()) CWnd(GetAncestor(m_hWnd, GA_ROOT)).SendMessage(WM_NEXTDLGCTL);
+    control.EnableWindow(enabled);
   }
 }
 

@@ -101,11 +101,14 @@ class CBaseDialog : public CResizeableDialog {
   virtual std::span<const ToolTip> ToolTips() const { return {}; }
   virtual void AddToolTip(const CWnd* child);
   /// A tooltip for something that the dialog paints itself; a hidden placeholder would never get the mouse.
-  void AddAreaToolTip(const CRect& area, UINT stringId) { m_toolTip.AddTool(this, stringId, area, stringId); }
+  void AddAreaToolTip(const CRect& area, UINT stringId);
   /// The same for the area of a hidden placeholder, with the text that `GetToolTipText` gives for its id.
-  void AddPlaceholderToolTip(int id) { m_toolTip.AddTool(this, LPSTR_TEXTCALLBACKW, GetDlgItemRect(id), id); }
+  void AddPlaceholderToolTip(UINT id);
   /// Asked each time a tip is about to show.
   virtual CString GetToolTipText(int controlId) const;
+
+  /// What the dialog covers with its preview. It is spared when the background is erased, or it would flicker.
+  virtual CRect PreviewArea() const { return {}; }
 
   /// Fills the combo boxes of the templates in ComboStrings.cpp.
   virtual void InitComboStrings(UINT templateId);
@@ -143,13 +146,21 @@ class CBaseDialog : public CResizeableDialog {
 
  private:
   struct TripleControls;
+  struct AreaToolTip {
+    CRect area;
+    UINT id;
+    CString text;  ///< empty: asked for each time
+  };
 
   TripleControls* FindTriple(int SliderTriple::*control, int id) const;
   void OnTripleEditChange(TripleControls& triple);
   void ShowValue(TripleControls& triple, int value);
+  BOOL OnEraseBackground(CDC* dc);
+  void CreateToolTips();
   BOOL OnToolTipText(UINT, NMHDR* header, LRESULT*);
 
   CToolTipCtrl m_toolTip;
+  std::vector<AreaToolTip> m_areaToolTips;
   BOOL m_toolTipsActive = FALSE;
   CString m_toolTipText;
   UINT m_templateId = 0;

@@ -26,6 +26,14 @@ void DrawTooManyPoints(CDC& dc, const CRect& area, HFONT font) {
 
 LRESULT CBaseDialog::UpdatePreview(BOOL) { return 0; }
 
+// Windows erases all that waits to be painted as soon as any part of it asks for that, as a page does when it goes.
+BOOL CBaseDialog::OnEraseBackground(CDC* dc) {
+  const ScopedDCState state(*dc);
+  const CRect preview = PreviewArea();
+  ExcludeClipRect(*dc, preview.left, preview.top, preview.right, preview.bottom);
+  return Default() != 0;
+}
+
 int CBaseDialog::DrawGraphPreview(CDC* dc, CDrawEnv*, int pass, CGraph* graph, const CRect& rect, CSelList* selection,
                                   BOOL drawSelection) {
   const CRect area = rect.Deflated(1, 1);

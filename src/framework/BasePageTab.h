@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bitset>
+#include <optional>
 #include <vector>
 
 #include "engine/Graph.h"
@@ -234,6 +235,7 @@ class CBasePageTab : public CBaseDialog {
   std::vector<Binding> m_boundChecks;
   std::vector<Binding> m_boundSliders;
   std::bitset<kGroupCount> m_armed;
+  std::optional<bool> m_hasMarkerControls;
   int m_showMarkersCheck = kNoControl;
   int m_shapeCombo = kNoControl;
   int m_showSeriesAsCombo = kNoControl;

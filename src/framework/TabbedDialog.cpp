@@ -87,7 +87,7 @@ void CTabbedDialog::FitPreviewToGraph() {
 }
 
 LRESULT CTabbedDialog::OnUpdatePreview(WPARAM now, LPARAM) {
-  InvalidateRect(PreviewRect().Deflated(1, 1), FALSE);
+  InvalidateRect(PreviewArea(), FALSE);
   if (now) UpdateWindow();
   return TRUE;
 }

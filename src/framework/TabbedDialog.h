@@ -44,6 +44,7 @@ class CTabbedDialog : public CBaseDialog {
   /// Shrinks the preview's frame to the proportions of the chart.
   void FitPreviewToGraph();
   CRect PreviewRect() const { return GetDlgItemRect(IDC_PREVIEW); }
+  CRect PreviewArea() const override { return PreviewRect().Deflated(1, 1); }
 
   void OnApply();
   LRESULT OnUpdatePreview(WPARAM now, LPARAM);

@@ -246,7 +246,7 @@ LRESULT CGradientsPresetDialog::OnPaletteClosed(WPARAM, LPARAM) { return SendMes
 
 void CGradientsPresetDialog::OnLButtonDown(UINT, CPoint point) {
   CSfx* wash = EditedWash();
-  if (wash && PreviewRect().PtInRect(point) && (!m_handleShown || HandleBox(*wash).PtInRect(point))) {
+  if (wash && PreviewArea().PtInRect(point) && (!m_handleShown || HandleBox(*wash).PtInRect(point))) {
     m_handleShown = true;
     StartDrag(Drag::Centre);
     DragCentreTo(*wash, point);
@@ -255,7 +255,7 @@ void CGradientsPresetDialog::OnLButtonDown(UINT, CPoint point) {
 }
 
 void CGradientsPresetDialog::OnRButtonDown(UINT, CPoint point) {
-  if (m_drag == Drag::None && PreviewRect().PtInRect(point)) StartDrag(Drag::Angle);
+  if (m_drag == Drag::None && PreviewArea().PtInRect(point)) StartDrag(Drag::Angle);
 }
 
 void CGradientsPresetDialog::StartDrag(Drag drag) {
@@ -270,7 +270,7 @@ void CGradientsPresetDialog::OnMouseMove(UINT, CPoint point) {
 }
 
 void CGradientsPresetDialog::DragCentreTo(CSfx& wash, CPoint point) {
-  const CRect& preview = PreviewRect();
+  const CRect preview = PreviewArea();
   wash.SetOffsetX(std::clamp<int>((point.x - preview.left) * kMaxOffset / preview.Width(), 0, kMaxOffset));
   wash.SetOffsetY(std::clamp<int>((point.y - preview.top) * kMaxOffset / preview.Height(), 0, kMaxOffset));
   ShowOffsets(wash);
@@ -279,14 +279,14 @@ void CGradientsPresetDialog::DragCentreTo(CSfx& wash, CPoint point) {
 
 /// The width of the preview is one full turn, and beyond its edges the turning goes on.
 void CGradientsPresetDialog::DragAngleTo(CSfx& wash, CPoint point) {
-  const int degrees = (point.x - PreviewRect().left) * kFullTurn / PreviewRect().Width();
+  const int degrees = (point.x - PreviewArea().left) * kFullTurn / PreviewArea().Width();
   wash.SetAngle((degrees % kFullTurn + kFullTurn) % kFullTurn);
   ShowValue(m_angle, wash.GetAngle());
   PresetEdited();
 }
 
 CRect CGradientsPresetDialog::HandleBox(const CSfx& wash) const {
-  const CRect& preview = PreviewRect();
+  const CRect preview = PreviewArea();
   const int x = preview.left + wash.GetOffsetX() * preview.Width() / kMaxOffset;
   const int y = preview.top + wash.GetOffsetY() * preview.Height() / kMaxOffset;
   return {x - kHandleReach, y - kHandleReach, x + kHandleReach, y + kHandleReach};
@@ -305,6 +305,7 @@ void CGradientsPresetDialog::OnPaint() {
 
 /// A plain blend from left to right, whatever the type, the angle and the centre.
 void CGradientsPresetDialog::DrawBand(CDC& dc, const CSfx& wash) {
+  if (!RectVisible(dc, m_bandRect)) return;
   CSfx band;
   band.SetStartColor(wash.GetStartColor());
   band.SetEndColor(wash.GetEndColor());
@@ -317,7 +318,7 @@ void CGradientsPresetDialog::DrawBand(CDC& dc, const CSfx& wash) {
 /// A box with a cross in it, inverted so that it shows on any colour.
 void CGradientsPresetDialog::DrawHandle(CDC& dc, const CSfx& wash) const {
   const ScopedDCState state(dc);
-  dc.IntersectClipRect(PreviewRect());
+  dc.IntersectClipRect(PreviewArea());
   const CRect box = HandleBox(wash);
   const int side = box.Width();
   dc.PatBlt(box.left, box.top, side, 1, PATINVERT);

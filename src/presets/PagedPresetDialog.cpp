@@ -77,7 +77,7 @@ void CPagedPresetDialog::RebuildPage() {
 // Dragging
 
 void CPagedPresetDialog::OnButtonDown(UINT, CPoint point) {
-  if (!m_page || !PreviewRect().PtInRect(point) || !CanDrag()) return;
+  if (!m_page || !PreviewArea().PtInRect(point) || !CanDrag()) return;
   m_lastMouse = point;
   SetCapture();
 }

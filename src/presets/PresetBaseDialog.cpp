@@ -115,7 +115,6 @@ BOOL CPresetBaseDialog::OnInitDialog() {
   m_grid.UpdateScrollBar();
   SaveButtonRects();
   SetLayout(FALSE);
-  for (std::size_t i = 0; i < kPlayerButtonCount; ++i) m_playerButtons[i].AutoLoad(kPlayerButtons[i], this);
 
   FillPresetList(m_group);
   if (GetPresetCount() == 0) {
@@ -209,6 +208,7 @@ void CPresetBaseDialog::SetLayout(BOOL advanced) {
 }
 
 void CPresetBaseDialog::OnAdvancedOptions() {
+  for (std::size_t i = 0; i < kPlayerButtonCount; ++i) m_playerButtons[i].AutoLoad(kPlayerButtons[i], this);
   SwitchLayout(true);
   KeepOnDesktop();
 }

@@ -92,7 +92,7 @@ class CPresetBaseDialog : public CBaseDialog {
   bool IsAdvanced() const { return m_advanced; }
   int GetGroup() const { return m_group; }
   /// In client coordinates, inside the frame.
-  const CRect& PreviewRect() const { return m_previewRect; }
+  CRect PreviewArea() const override { return m_previewRect; }
 
   /// Null when there is none. `Preset` is the browser's own kind.
   template <class Preset = CPresetObject>

@@ -260,7 +260,9 @@ std::vector<std::wstring> User::Tabs() const {
 
 std::wstring User::CurrentTab() const { return TabCaption(TabStrip(), TabCtrl_GetCurSel(TabStrip())); }
 
-std::optional<std::wstring> User::ToolTip(int id) const {
+std::optional<std::wstring> User::ToolTip(int id) {
+  // A dialog has no tooltips until the mouse comes.
+  Do([control = Control(id)] { PostMessageW(control, WM_MOUSEMOVE, 0, MAKELPARAM(-1, -1)); });
   const HWND control = Control(id);
   const bool byHandle = IsWindowVisible(control);
   for (HWND window : ThreadWindows()) {

@@ -77,7 +77,7 @@ class User {
   std::vector<std::wstring> Tabs() const;
   std::wstring CurrentTab() const;
   // The tip of a control, or of the area of a hidden one; nothing when it is no tool.
-  std::optional<std::wstring> ToolTip(int id) const;
+  std::optional<std::wstring> ToolTip(int id);
   // What the screen shows where the control is; two pictures compare equal when every pixel does.
   Picture Look(int id) const;
 

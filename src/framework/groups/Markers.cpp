@@ -1,5 +1,7 @@
 // The "Show Markers" check, and the controls that only matter while there are markers.
 
+#include <algorithm>
+
 #include "framework/BasePageTab.h"
 
 namespace {
@@ -7,6 +9,8 @@ namespace {
 constexpr int kMarkerControls[] = {IDC_SHAPE_LABEL,       IDC_SHAPE,
                                    IDC_MARKER_SIZE_LABEL, IDC_MARKER_SIZE_SLIDER,
                                    IDC_MARKER_SIZE_EDIT,  IDC_MARKER_SIZE_SPIN};
+/// Usable wherever the chart can have markers, whether or not it shows them.
+constexpr int kMarkerChoices[] = {IDC_SHOW_MARKERS, IDC_LINE_STYLE_LABEL, IDC_LINE_STYLE};
 
 /// Ribbons and solid areas have no markers, and neither have risers and areas with depth.
 bool AllowsMarkers(const CGraph& graph, ChartFamily family) {
@@ -68,11 +72,18 @@ void CBasePageTab::SetMarkersShown(BOOL shown) {
 }
 
 void CBasePageTab::RefreshMarkerControls() {
+  // This runs after every command, and most pages have none of these controls.
+  if (!m_hasMarkerControls.has_value()) {
+    const auto exists = [this](int id) { return HasControl(id); };
+    m_hasMarkerControls = std::ranges::any_of(kMarkerControls, exists) || std::ranges::any_of(kMarkerChoices, exists);
+  }
+  if (!*m_hasMarkerControls) return;
+
   const ChartFamily family = Family();
   const bool allowed = AllowsMarkers(Graph(), family);
   const bool shown =
       allowed && IsShowMarkers() && (!m_selection || SeriesHasMarkers(Graph(), family, GetSeriesDisplayKind(TRUE)));
   Enable(kMarkerControls, shown);
-  Enable({IDC_SHOW_MARKERS, IDC_LINE_STYLE_LABEL, IDC_LINE_STYLE}, allowed);
+  Enable(kMarkerChoices, allowed);
   Tick(IDC_SHOW_MARKERS, shown);
 }
