@@ -21,20 +21,21 @@ namespace {
 /// Enough for every family of the gallery, and even, so that every check ends as it began.
 constexpr int kRounds = 14;
 
+LONG AreaOf(const RECT& rect) { return (rect.right - rect.left) * (rect.bottom - rect.top); }
+
 /// Of the pictures that the dialog and its pages painted, the largest. Thumbnails are painted by their list.
-std::optional<Trace::Paint> PreviewIn(const Trace& trace) {
-  const auto width = [](const Trace::Paint& paint) { return paint.picture.right - paint.picture.left; };
-  std::optional<Trace::Paint> preview;
-  for (const Trace::Paint& paint : trace.paints) {
-    if (IsDialog(paint.window) && (!preview || width(paint) >= width(*preview))) preview = paint;
+std::optional<Trace::Picture> PreviewIn(const Trace& trace) {
+  std::optional<Trace::Picture> preview;
+  for (const Trace::Picture& picture : trace.pictures) {
+    if (IsDialog(picture.window) && (!preview || AreaOf(picture.place) >= AreaOf(preview->place))) preview = picture;
   }
   return preview;
 }
 
-/// All draws but those with which other windows painted thumbnails and samples.
-int DrawsFor(HWND window, const Trace& trace) {
+/// All draws but those of thumbnails and samples.
+int DrawsFor(const Trace::Picture& preview, const Trace& trace) {
   int draws = trace.draws;
-  for (const Trace::Paint& paint : trace.paints) draws -= paint.window == window ? 0 : paint.draws;
+  for (const Trace::Picture& picture : trace.pictures) draws -= picture.Replaces(preview) ? 0 : picture.draws;
   return draws;
 }
 
@@ -51,7 +52,7 @@ class ChangeRun {
   std::optional<Milliseconds> Watch(int id, const std::function<void()>& change);
   void MarkPreview() const;
 
-  std::optional<Trace::Paint> m_preview;
+  std::optional<Trace::Picture> m_preview;
   Comparison m_all;
   std::map<int, Comparison> m_byControl;
   std::map<std::string, std::set<int>> m_controlsByFault;
@@ -86,7 +87,7 @@ void ChangeRun::WorkPage(HWND dialog) {
 
 /// A pixel that only the next picture may cover. If anything else does, the preview flickers.
 void ChangeRun::MarkPreview() const {
-  const POINT middle = MiddleOf(m_preview->picture);
+  const POINT middle = MiddleOf(m_preview->place);
   const HDC dc = GetDC(m_preview->window);
   SetPixel(dc, middle.x, middle.y, Trace::kMark);
   ReleaseDC(m_preview->window, dc);
@@ -113,13 +114,13 @@ std::optional<Milliseconds> ChangeRun::Watch(int id, const std::function<void()>
   change();
   RunUntilIdle();
   const Trace trace = TakeTrace();
-  const std::optional<Trace::Paint> preview = PreviewIn(trace);
+  const std::optional<Trace::Picture> preview = PreviewIn(trace);
   if (!preview || trace.asked) return std::nullopt;
 
-  if (DrawsFor(preview->window, trace) > 1) m_controlsByFault["more than one draw"].insert(id);
+  if (DrawsFor(*preview, trace) > 1) m_controlsByFault["more than one draw"].insert(id);
   if (!preview->foundMark) m_controlsByFault["the preview is erased first"].insert(id);
   m_preview = preview;
-  return preview->end - start;
+  return preview->shown - start;
 }
 
 void ChangeRun::Print(const wchar_t* name) const {

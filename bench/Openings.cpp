@@ -38,12 +38,13 @@ BareDialog BareCopyOf(Stage& stage) {
   return *bare;
 }
 
-/// What is shown is what each window painted last. Any other draw was wasted, and is no part of the floor.
+/// A picture that a later one covers was wasted, and is no part of the floor.
 Milliseconds DrawingOfWhatIsShown(const Trace& trace) {
-  std::map<HWND, Milliseconds> lastPaints;
-  for (const Trace::Paint& paint : trace.paints) lastPaints[paint.window] = paint.drawing;
   Milliseconds total{};
-  for (const auto& [window, drawing] : lastPaints) total += drawing;
+  for (auto picture = trace.pictures.begin(); picture != trace.pictures.end(); ++picture) {
+    const auto covers = [&](const Trace::Picture& later) { return later.Replaces(*picture); };
+    if (std::none_of(picture + 1, trace.pictures.end(), covers)) total += picture->drawing;
+  }
   return total;
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 struct OpenPaint {
   HDC dc;
-  Trace::Paint paint;
+  Trace::Picture picture;  ///< the one in the making
 };
 
 Trace g_trace;
@@ -61,27 +61,32 @@ HDC WINAPI TraceBeginPaint(HWND window, PAINTSTRUCT* paint) {
   return dc;
 }
 
+void FinishPicture() {
+  Trace::Picture& picture = g_openPaints.back().picture;
+  picture.shown = Clock::now();
+  if (picture.draws > 0) g_trace.pictures.push_back(picture);
+  picture = {.window = picture.window};
+}
+
 BOOL WINAPI TraceEndPaint(HWND window, const PAINTSTRUCT* paint) {
-  Trace::Paint finished = g_openPaints.back().paint;
+  FinishPicture();
   g_openPaints.pop_back();
-  const BOOL result = EndPaint(window, paint);
-  finished.end = Clock::now();
-  if (finished.draws > 0) g_trace.paints.push_back(finished);
-  return result;
+  return EndPaint(window, paint);
 }
 
 BOOL WINAPI TraceCopy(HDC dc, int x, int y, int width, int height, HDC source, int sourceX, int sourceY, DWORD mode) {
   const auto copy = [&] { return BitBlt(dc, x, y, width, height, source, sourceX, sourceY, mode); };
   if (g_openPaints.empty() || g_openPaints.back().dc != dc) return copy();
 
-  Trace::Paint& paint = g_openPaints.back().paint;
-  paint.picture = {x, y, x + width, y + height};
-  const POINT middle = MiddleOf(paint.picture);
-  paint.foundMark = GetPixel(dc, middle.x, middle.y) == Trace::kMark;
+  Trace::Picture& picture = g_openPaints.back().picture;
+  picture.place = {x, y, x + width, y + height};
+  const POINT middle = MiddleOf(picture.place);
+  picture.foundMark = GetPixel(dc, middle.x, middle.y) == Trace::kMark;
 
   const Clock::time_point start = Clock::now();
   const BOOL result = copy();
-  paint.copying += Clock::now() - start;
+  picture.copying = Clock::now() - start;
+  FinishPicture();
   return result;
 }
 
@@ -91,9 +96,9 @@ short TimeDraw(short (*draw)(Arguments...), Arguments... arguments) {
   const short result = draw(arguments...);
   ++g_trace.draws;
   if (!g_openPaints.empty()) {
-    Trace::Paint& paint = g_openPaints.back().paint;
-    paint.drawing += Clock::now() - start;
-    ++paint.draws;
+    Trace::Picture& picture = g_openPaints.back().picture;
+    picture.drawing += Clock::now() - start;
+    ++picture.draws;
   }
   return result;
 }

@@ -18,21 +18,23 @@ struct Trace {
     HWND parent;
   };
 
-  /// One WM_PAINT in which the engine drew.
-  struct Paint {
+  /// Something that the engine drew during a WM_PAINT.
+  struct Picture {
     HWND window = nullptr;
+    RECT place{};  ///< empty when it was drawn straight on the window
     int draws = 0;
     Milliseconds drawing{};
     Milliseconds copying{};  ///< to the screen
-    RECT picture{};          ///< where the last copy went
-    bool foundMark = false;  ///< the middle of `picture` still had kMark when it was covered
-    Clock::time_point end{};
+    bool foundMark = false;  ///< the middle of its place still had kMark
+    Clock::time_point shown{};
+
+    bool Replaces(const Picture& other) const { return window == other.window && EqualRect(&place, &other.place); }
   };
 
   static constexpr COLORREF kMark = RGB(0xFE, 0x01, 0xFD);
 
   std::vector<Creation> creations;  ///< parents first
-  std::vector<Paint> paints;
+  std::vector<Picture> pictures;
   int draws = 0;       ///< also those outside any paint
   bool asked = false;  ///< a message box or a second modal dialog came up, and was dismissed
 };
