@@ -137,12 +137,12 @@ void ChangeRun::Print(const wchar_t* name) const {
 
 }  // namespace
 
-void MeasureChanges(const Subject& subject) {
-  Stage stage(subject.dialog);
+void MeasureChanges(const demo::Dialog& dialog) {
+  Stage stage(dialog);
   stage.FillChart();
   ChangeRun run;
-  stage.Open([&](HWND dialog) { run.Visit(dialog); });
-  run.Print(subject.dialog.name);
+  stage.Open([&](HWND window) { run.Visit(window); });
+  run.Print(dialog.name);
 }
 
 }  // namespace bench

@@ -14,25 +14,33 @@ namespace {
 
 struct Measure {
   const wchar_t* name;
-  void (*run)(const Subject& subject);
+  void (*run)(std::span<const demo::Dialog> dialogs);
   const char* heading;
 };
 
+template <void (*kMeasure)(const demo::Dialog&)>
+void ForEach(std::span<const demo::Dialog> dialogs) {
+  for (const demo::Dialog& dialog : dialogs) {
+    kMeasure(dialog);
+    std::fflush(stdout);
+  }
+}
+
 constexpr Measure kMeasures[] = {
-    {L"open", MeasureOpening,
+    {L"open", ForEach<MeasureOpening>,
      "From the export's call to the first full paint. Target: 1.5 times the floor, which is the same\n"
      "templates with the bare Windows API, plus the engine's drawing of what is shown.\n"
      "                       ms    floor  ratio  draws"},
-    {L"change", MeasureChanges,
+    {L"change", ForEach<MeasureChanges>,
      "From a change of a control to the repainted preview, on 400 points. Target: 1.25 times the floor,\n"
      "which is the engine's one draw and the copy to the screen.\n"
      "                       ms    floor  ratio  controls  worst"},
-    {L"browse", MeasureBrowser,
+    {L"browse", ForEach<MeasureBrowser>,
      "Opening a browser on 2,000 presets. Target: 12 times what 200 take.\n"
      "                       ms   on 200  ratio"},
     {L"memory", MeasureMemory,
-     "Growth of private memory over 500 openings, after the first ten. Target: 1024 KB. The floor is the\n"
-     "same templates with the bare Windows API.\n"
+     "Growth of private memory over 500 openings, after the first ten or one of each dialog.\n"
+     "Target: 1024 KB. The floor is the same templates with the bare Windows API.\n"
      "                       KB    floor"},
 };
 
@@ -60,13 +68,10 @@ void PrintUsage() {
 
 void Run(const std::filesystem::path& dataFolder, const std::vector<std::wstring_view>& names) {
   StartTracing();
+  UseDataFolder(dataFolder);
   for (const Measure& measure : Chosen<Measure>(kMeasures, names)) {
     std::printf("\n%s\n", measure.heading);
-    for (const demo::Dialog& dialog : Chosen(demo::Dialogs(), names)) {
-      UseDataFolder(dataFolder);
-      measure.run({dialog, dataFolder});
-      std::fflush(stdout);
-    }
+    measure.run(Chosen(demo::Dialogs(), names));
   }
 }
 

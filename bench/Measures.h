@@ -1,20 +1,17 @@
-// Each measure prints one row for a dialog, or none where it does not apply.
 #pragma once
 
-#include <filesystem>
+#include <span>
 
 #include "demo/Dialogs.h"
 
 namespace bench {
 
-struct Subject {
-  const demo::Dialog& dialog;
-  std::filesystem::path dataFolder;
-};
+// Each of these prints one row for a dialog, or none where it does not apply.
+void MeasureOpening(const demo::Dialog& dialog);
+void MeasureChanges(const demo::Dialog& dialog);
+void MeasureBrowser(const demo::Dialog& dialog);
 
-void MeasureOpening(const Subject& subject);
-void MeasureChanges(const Subject& subject);
-void MeasureBrowser(const Subject& subject);
-void MeasureMemory(const Subject& subject);
+/// Opens the dialogs in turn, and prints one row for them all.
+void MeasureMemory(std::span<const demo::Dialog> dialogs);
 
 }  // namespace bench

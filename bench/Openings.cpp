@@ -4,6 +4,8 @@
 #include <psapi.h>
 
 #include <cstdio>
+#include <deque>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
@@ -48,12 +50,19 @@ Milliseconds DrawingOfWhatIsShown(const Trace& trace) {
   return total;
 }
 
-/// A temporary data folder with `count` presets, which are copies of the shipped ones.
+/// No lighting presets are shipped, as the engine keeps nothing in them: an empty file is one.
+std::vector<fs::path> SamplePresets(const fs::path& presetFolder) {
+  const fs::path folder = DataFolder() / presetFolder;
+  fs::create_directories(folder);
+  if (fs::is_empty(folder)) std::ofstream(folder / L"Empty.lit").close();
+  return {fs::directory_iterator(folder), fs::directory_iterator()};
+}
+
+/// A temporary data folder with `count` copies of the samples.
 class PresetCollection {
  public:
-  PresetCollection(const fs::path& dataFolder, const fs::path& presetFolder, int count)
+  PresetCollection(const std::vector<fs::path>& samples, const fs::path& presetFolder, int count)
       : m_folder(fs::temp_directory_path() / (L"TolvaBench-" + std::to_wstring(count))) {
-    const std::vector<fs::path> samples(fs::directory_iterator(dataFolder / presetFolder), fs::directory_iterator());
     fs::create_directories(m_folder / presetFolder);
     for (int index = 0; index < count; ++index) {
       const fs::path& sample = samples[index % samples.size()];
@@ -68,8 +77,11 @@ class PresetCollection {
   }
 
   Milliseconds OpenOn(Stage& stage) const {
+    const fs::path usual = DataFolder();
     UseDataFolder(m_folder);
-    return stage.Open();
+    const Milliseconds time = stage.Open();
+    UseDataFolder(usual);
+    return time;
   }
 
  private:
@@ -83,17 +95,18 @@ long long PrivateKilobytes() {
   return counters.PagefileUsage / kBytesPerKilobyte;
 }
 
-long long GrowthOver(const std::function<void()>& open) {
-  for (int count = 0; count < kSettlingOpenings; ++count) open();
+/// `open` is given the numbers below `kinds` in turn. Each has had its turn before the count begins.
+long long GrowthOver(int kinds, const std::function<void(int)>& open) {
+  for (int count = 0; count < std::max(kSettlingOpenings, kinds); ++count) open(count % kinds);
   const long long before = PrivateKilobytes();
-  for (int count = 0; count < kMemoryOpenings; ++count) open();
+  for (int count = 0; count < kMemoryOpenings; ++count) open(count % kinds);
   return PrivateKilobytes() - before;
 }
 
 }  // namespace
 
-void MeasureOpening(const Subject& subject) {
-  Stage stage(subject.dialog);
+void MeasureOpening(const demo::Dialog& dialog) {
+  Stage stage(dialog);
   const BareDialog bare = BareCopyOf(stage);
   Comparison comparison;
   Trace trace;
@@ -101,29 +114,32 @@ void MeasureOpening(const Subject& subject) {
     const Milliseconds time = stage.Open([&](HWND) { trace = TakeTrace(); });
     comparison.Add(time, bare.Open(stage.Window()) + DrawingOfWhatIsShown(trace));
   }
-  std::printf("%-16ls %8.1f %8.1f %6.2f %6d\n", subject.dialog.name, comparison.Time(), comparison.Floor(),
-              comparison.Ratio(), trace.draws);
+  std::printf("%-16ls %8.1f %8.1f %6.2f %6d\n", dialog.name, comparison.Time(), comparison.Floor(), comparison.Ratio(),
+              trace.draws);
 }
 
-void MeasureBrowser(const Subject& subject) {
-  const auto folder = kPresetFolders.find(subject.dialog.name);
+void MeasureBrowser(const demo::Dialog& dialog) {
+  const auto folder = kPresetFolders.find(dialog.name);
   if (folder == kPresetFolders.end()) return;
 
-  const PresetCollection few(subject.dataFolder, folder->second, kFewPresets);
-  const PresetCollection many(subject.dataFolder, folder->second, kManyPresets);
-  Stage stage(subject.dialog);
+  Stage stage(dialog);
+  const std::vector<fs::path> samples = SamplePresets(folder->second);
+  const PresetCollection few(samples, folder->second, kFewPresets);
+  const PresetCollection many(samples, folder->second, kManyPresets);
   Comparison comparison;
   for (int count = 0; count < kBrowserOpenings; ++count) comparison.Add(many.OpenOn(stage), few.OpenOn(stage));
-  std::printf("%-16ls %8.1f %8.1f %6.2f\n", subject.dialog.name, comparison.Time(), comparison.Floor(),
-              comparison.Ratio());
+  std::printf("%-16ls %8.1f %8.1f %6.2f\n", dialog.name, comparison.Time(), comparison.Floor(), comparison.Ratio());
 }
 
-void MeasureMemory(const Subject& subject) {
-  Stage stage(subject.dialog);
-  const BareDialog bare = BareCopyOf(stage);
-  const long long growth = GrowthOver([&] { stage.Open(); });
-  const long long floor = GrowthOver([&] { bare.Open(stage.Window()); });
-  std::printf("%-16ls %8lld %8lld\n", subject.dialog.name, growth, floor);
+void MeasureMemory(std::span<const demo::Dialog> dialogs) {
+  std::deque<Stage> stages;
+  std::vector<BareDialog> bare;
+  for (const demo::Dialog& dialog : dialogs) bare.push_back(BareCopyOf(stages.emplace_back(dialog)));
+
+  const auto kinds = static_cast<int>(dialogs.size());
+  const long long growth = GrowthOver(kinds, [&](int kind) { stages[kind].Open(); });
+  const long long floor = GrowthOver(kinds, [&](int kind) { bare[kind].Open(stages[kind].Window()); });
+  std::printf("%-16ls %8lld %8lld\n", kinds == 1 ? dialogs.front().name : L"in turn", growth, floor);
 }
 
 }  // namespace bench

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <optional>
 #include <stdexcept>
-#include <string>
 #include <utility>
 
 #include "bench/Trace.h"
@@ -17,6 +16,8 @@ namespace {
 constexpr SIZE kWindowSize{640, 480};
 constexpr short kSeries = 4;
 constexpr short kGroups = 100;
+
+std::filesystem::path g_dataFolder;
 
 }  // namespace
 
@@ -84,8 +85,11 @@ LRESULT CALLBACK Stage::Procedure(HWND window, UINT message, WPARAM wParam, LPAR
 }
 
 void UseDataFolder(const std::filesystem::path& folder) {
+  g_dataFolder = folder;
   InitTolvaDialog(nullptr, HKEY_CURRENT_USER, L"Software\\TolvaDialogs Benchmark\\", (folder / L"").c_str());
 }
+
+const std::filesystem::path& DataFolder() { return g_dataFolder; }
 
 void RunUntilIdle() {
   for (MSG message{}; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) DispatchMessageW(&message);

@@ -34,6 +34,7 @@ class Stage {
 
 /// Initialises the library.
 void UseDataFolder(const std::filesystem::path& folder);
+const std::filesystem::path& DataFolder();
 
 /// Handles messages, the paints among them, until there are none.
 void RunUntilIdle();
