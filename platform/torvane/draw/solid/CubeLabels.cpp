@@ -155,7 +155,15 @@ void CubeLabels::PlaceAxis(const Axis& axis, const Edge& edge, const Projection&
   const double angle = upright ? std::copysign(kQuarterTurn, -away.x) : ReadingAngle(line);
   Label title = m_builder.MakeLabel(axis.titleElement, axis.title, line.Length() + 2 * depth, 1, angle);
   const double reach = title.block.angle == angle ? title.block.size.height / 2 : Reach(title.Extent(), away);
-  placed.push_back({std::move(title), middle + away * (depth + gap + reach), true});
+  Point center = middle + away * (depth + gap + reach);
+  // Longer than its edge, an upright title comes down to the labels of the floor, and has to stand beyond them.
+  for (const Placed& other : placed) {
+    const Box taken = other.label.BoxAt(other.center);
+    const Box own = title.BoxAt(center);
+    if (!upright || other.isTitle || !own.Overlaps(taken)) continue;
+    center.x += away.x < 0 ? taken.left - own.right : taken.right - own.left;
+  }
+  placed.push_back({std::move(title), center, true});
 }
 
 }  // namespace torvane
