@@ -16,10 +16,6 @@ constexpr UINT kHighlightMilliseconds = 100;
 constexpr int kSpinMultiplier = 2;
 constexpr int kMaxHeldMultiplier = 5;
 
-// A spin button has only these two positions, so that the position says which half was pressed.
-constexpr int kSpinLeft = 0;
-constexpr int kSpinRight = 1;
-
 }  // namespace
 
 C3DViewBaseTab::C3DViewBaseTab(const ViewPageTraits& traits, C3DViewAnglePresetDialog* browser, CGraph* sample)
@@ -42,7 +38,7 @@ const MessageMap& C3DViewBaseTab::GetMessageMap() const {
 BOOL C3DViewBaseTab::OnInitDialog() {
   CBasePageTab::OnInitDialog();
   m_picture.Load(m_traits.picture, m_traits.litPicture, m_traits.arrows, GetDlgItemRect(IDC_VIEW_ARROWS));
-  for (const ViewSpin& spin : m_traits.spins) Item<CSpinButtonCtrl>(spin.control).SetRange(kSpinLeft, kSpinRight);
+  for (const ViewSpin& spin : m_traits.spins) m_spins.emplace_back().SubclassDlgItem(spin.control, this);
   return TRUE;
 }
 
@@ -111,7 +107,7 @@ void C3DViewBaseTab::OnTimer(UINT_PTR id) {
 void C3DViewBaseTab::OnSpin(UINT code, UINT position, CWnd* sender) {
   const auto spin = std::ranges::find(m_traits.spins, ::GetDlgCtrlID(HandleOf(sender)), &ViewSpin::control);
   if (spin != m_traits.spins.end() && code != SB_ENDSCROLL) {
-    m_activeRegions = {position == kSpinRight ? spin->rightRegion : spin->leftRegion};
+    m_activeRegions = {position == CKeyboardSpin::kRight ? spin->rightRegion : spin->leftRegion};
     m_multiplier = kSpinMultiplier;
     Step(m_activeRegions.front());
     SetHighlight(TRUE);

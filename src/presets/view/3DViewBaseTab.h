@@ -1,10 +1,12 @@
 #pragma once
 
+#include <list>
 #include <optional>
 
 #include "framework/BasePageTab.h"
 #include "presets/DragDelta.h"
 #include "presets/view/ArrowPicture.h"
+#include "presets/view/KeyboardSpin.h"
 
 class C3DViewAnglePresetDialog;
 
@@ -76,6 +78,7 @@ class C3DViewBaseTab : public CBasePageTab {
   const ViewPageTraits& m_traits;
   C3DViewAnglePresetDialog* m_browser;
   CArrowPicture m_picture;
+  std::list<CKeyboardSpin> m_spins;
   int m_multiplier = 1;
   bool m_highlighted = false;
 };
