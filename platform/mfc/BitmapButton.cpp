@@ -1,6 +1,6 @@
 #include "mfc/BitmapButton.h"
 
-#include "mfc/DC.h"
+#include "mfc/ScaleForDpi.h"
 
 BOOL CBitmapButton::AutoLoad(UINT id, CWnd* parent) {
   if (!m_hWnd && !SubclassDlgItem(id, parent)) return FALSE;
@@ -10,7 +10,7 @@ BOOL CBitmapButton::AutoLoad(UINT id, CWnd* parent) {
 }
 
 void CBitmapButton::SizeToContent() {
-  const SIZE size = m_bitmap.GetSize();
+  const SIZE size = ScaleForDpi(m_bitmap.GetSize());
   SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -25,5 +25,14 @@ const CBitmap& CBitmapButton::BitmapFor(UINT state) {
 }
 
 void CBitmapButton::DrawItem(DRAWITEMSTRUCT* item) {
-  CDC(item->hDC).DrawBitmap(BitmapFor(item->itemState), CRect(item->rcItem).TopLeft());
+  const CBitmap& picture = BitmapFor(item->itemState);
+  DrawFace(*item, CMemoryDC(nullptr, picture), {CPoint(), picture.GetSize()});
+}
+
+void CBitmapButton::DrawFace(const DRAWITEMSTRUCT& item, const CDC& source, const CRect& face) {
+  CDC dc(item.hDC);
+  const CSize size = ScaleForDpi(face.Size());
+  dc.SetStretchBltMode(COLORONCOLOR);
+  dc.StretchBlt(item.rcItem.left, item.rcItem.top, size.cx, size.cy, &source, face.left, face.top, face.Width(),
+                face.Height(), SRCCOPY);
 }

@@ -16,7 +16,7 @@ class CImageList {
 
   /// An empty list; `flags` are ILC_ values.
   BOOL Create(int width, int height, UINT flags, int initialCount, int grow);
-  /// From a strip of images in a bitmap resource, in which `mask` is the transparent colour.
+  /// From a strip of images in a bitmap resource, drawn for 96 dpi, in which `mask` is the transparent colour.
   BOOL Create(UINT bitmapId, int imageWidth, int grow, COLORREF mask);
 
   operator HIMAGELIST() const { return m_hImageList; }

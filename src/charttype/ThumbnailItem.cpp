@@ -2,6 +2,7 @@
 
 #include "engine/Graph.h"
 #include "mfc/DC.h"
+#include "mfc/ScaleForDpi.h"
 #include "toolkit/FileSystem.h"
 
 namespace {
@@ -19,5 +20,5 @@ CThumbnailItem::CThumbnailItem(const CString& path)
 int CThumbnailItem::Compare(const CLBItem& other) const { return m_name.CompareNoCase(other.GetName()); }
 
 void CThumbnailItem::Draw(CDC* dc, const CRect& cell) {
-  if (m_thumbnail) DrawPackedDIB(*dc, m_thumbnail.get(), CRect(cell.TopLeft(), CSize(CGraph::kThumbnailSize)));
+  if (m_thumbnail) DrawPackedDIB(*dc, m_thumbnail.get(), CRect(cell.TopLeft(), ScaleForDpi(CGraph::kThumbnailSize)));
 }

@@ -7,6 +7,7 @@
 #include "framework/Desktop.h"
 #include "library/TolvaDialogsDLL.h"
 #include "mfc/CommonDialogs.h"
+#include "mfc/ScaleForDpi.h"
 #include "mfc/ScopedValue.h"
 #include "resources/controls/ColorIds.h"
 
@@ -15,6 +16,7 @@ namespace {
 enum AreaIndex { kStandardArea, kDocumentArea, kCustomArea };
 constexpr int kTransparentButton = 0;
 
+// In pixels at 96 dpi.
 constexpr int kCellHeight = 13;
 constexpr int kCustomRowsGap = 14;
 
@@ -106,7 +108,7 @@ void CColorPopup::AskForDocumentColors() {
 // Neither kind of palette offers the fill effects, so their rectangles stay empty.
 void CColorPopup::LayOut() {
   CRect transparent = GetDlgItemRect(IDC_PALETTE_TRANSPARENT);
-  const CSize cell((transparent.Width() + kColorColumns / 2) / kColorColumns, kCellHeight);
+  const CSize cell((transparent.Width() + kColorColumns / 2) / kColorColumns, ScaleForDpi(kCellHeight));
   transparent.right = transparent.left + kColorColumns * cell.cx;
 
   const auto place = [&](AreaIndex index, int colorCount) -> CellGrid& {
@@ -118,7 +120,7 @@ void CColorPopup::LayOut() {
 
   if (m_kind == PaletteKind::Well) {
     standard.origin.y -= transparent.Height();
-    custom.origin.y = standard.Bounds().bottom + kCustomRowsGap;
+    custom.origin.y = standard.Bounds().bottom + ScaleForDpi(kCustomRowsGap);
   } else {
     m_buttons[kTransparentButton].rect = transparent;
     if (m_hasDocumentColors) place(kDocumentArea, kDocumentColorCount);

@@ -57,6 +57,7 @@ class CColorPopup : public CBaseDialog {
   void OnRButtonDown(UINT flags, CPoint point);
 
   static bool IsDocumentCell(int cell) { return cell >= kFirstDocumentCell && cell < kFirstCustomCell; }
+  int GetCurrentCell() const { return m_currentCell; }
   void SetCurrentCell(int cell);
   CWnd& Owner() const { return *m_owner; }
   /// The height of the standard area and the custom rows together.

@@ -88,5 +88,5 @@ void CColorWellButton::DrawItem(DRAWITEMSTRUCT* item) {
   mask.FillSolidRect(0, height, width, height, m_colour);
   mask.BitBlt(0, height, width, height, &mask, 0, 0, SRCAND);
   mask.BitBlt(0, height, width, height, &face, 0, 0, SRCPAINT);
-  dc.BitBlt(item->rcItem.left, item->rcItem.top, width, height, &mask, 0, height, SRCCOPY);
+  DrawFace(*item, mask, {0, height, width, 2 * height});
 }

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "controls/Frames.h"
-#include "controls/ScaleForDpi.h"
 #include "framework/Desktop.h"
 #include "mfc/CommonDialogs.h"
+#include "mfc/ScaleForDpi.h"
 #include "resources/controls/ColorIds.h"
 
 namespace {

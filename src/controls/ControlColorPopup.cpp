@@ -2,11 +2,23 @@
 
 #include "controls/ColorWellButton.h"
 #include "framework/Desktop.h"
+#include "mfc/ScaleForDpi.h"
 
 namespace {
 
 /// The frame, the margins and the gap between the standard and the custom colours.
 constexpr int kHeightBesidesSwatches = 28;
+
+/// How many cells an arrow key moves on; 0 for any other key.
+int StepOf(WPARAM key) {
+  switch (key) {
+    case VK_LEFT: return -1;
+    case VK_RIGHT: return 1;
+    case VK_UP: return -kColorColumns;
+    case VK_DOWN: return kColorColumns;
+    default: return 0;
+  }
+}
 
 }  // namespace
 
@@ -23,11 +35,30 @@ BOOL CControlColorPopup::OnInitDialog() {
   CColorPopup::OnInitDialog();
 
   const CRect desktop = MonitorAround(m_wellRect);
-  const CSize size(GetWindowRect().Width(), GetSwatchesHeight() + kHeightBesidesSwatches);
+  const CSize size(GetWindowRect().Width(), GetSwatchesHeight() + ScaleForDpi(kHeightBesidesSwatches));
   const bool fitsBelow = m_wellRect.bottom + size.cy <= desktop.bottom;
   const CPoint corner(m_wellRect.left, fitsBelow ? m_wellRect.bottom : m_wellRect.top - size.cy);
   MoveWindow(KeptBetweenSides({corner, size}, desktop));
   return FALSE;
+}
+
+BOOL CControlColorPopup::PreTranslateMessage(MSG* message) {
+  const int step = message->message == WM_KEYDOWN ? StepOf(message->wParam) : 0;
+  if (step == 0) return CColorPopup::PreTranslateMessage(message);
+
+  int cell = GetCurrentCell() == kNoCell ? 0 : GetCurrentCell() + step;
+  // This palette has no row of document colours.
+  if (IsDocumentCell(cell)) cell += step > 0 ? kDocumentColorCount : -kDocumentColorCount;
+  if (cell >= 0 && cell < kColorCellCount) SetCurrentCell(cell);
+  m_markedByKey = true;
+  return TRUE;
+}
+
+void CControlColorPopup::OnOK() {
+  COLORREF color = 0;
+  BOOL transparent = FALSE;
+  if (m_markedByKey && GetCurrentColor(color, transparent)) OnColorChosen(color, transparent);
+  ClosePopup();
 }
 
 void CControlColorPopup::OnColorChosen(COLORREF color, BOOL) { m_well->SetColourNotify(color); }

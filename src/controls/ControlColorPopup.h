@@ -4,7 +4,8 @@
 
 class CColorWellButton;
 
-/// The palette that drops down from a colour well and reports the choice to it.
+/// The palette that drops down from a colour well and reports the choice to it. The arrow keys mark a colour, and
+/// Enter chooses it.
 class CControlColorPopup final : public CColorPopup {
  public:
   /// `wellRect` is in screen coordinates.
@@ -13,7 +14,8 @@ class CControlColorPopup final : public CColorPopup {
  private:
   const MessageMap& GetMessageMap() const override;
   BOOL OnInitDialog() override;
-  void OnOK() override { ClosePopup(); }
+  BOOL PreTranslateMessage(MSG* message) override;
+  void OnOK() override;
   void OnCancel() override { ClosePopup(); }
   void OnColorChosen(COLORREF color, BOOL transparent) override;
   void OnColorReleased(COLORREF color) override;
@@ -23,4 +25,5 @@ class CControlColorPopup final : public CColorPopup {
 
   CColorWellButton* m_well;
   CRect m_wellRect;
+  bool m_markedByKey = false;
 };

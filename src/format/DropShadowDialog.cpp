@@ -3,6 +3,7 @@
 #include "controls/Frames.h"
 #include "engine/EngineColors.h"
 #include "framework/DialogFontSettings.h"
+#include "mfc/ScaleForDpi.h"
 #include "resources/format/DropShadowIds.h"
 
 static_assert(sizeof(DropShadowRecord) == 10 && offsetof(DropShadowRecord, red) == 4);
@@ -123,7 +124,7 @@ void CDropShadowDialog::OnPaint() {
 
   dc.SelectObject(m_previewFont);
   dc.SetBkMode(TRANSPARENT);
-  DrawSample(dc, paper.Moved(m_shadow.offsetX / kOffsetPerPreviewPixel, m_shadow.offsetY / kOffsetPerPreviewPixel),
-             GetShadowColor());
+  const CSize offset = ScaleForDpi(CSize(m_shadow.offsetX, m_shadow.offsetY));
+  DrawSample(dc, paper.Moved(offset.cx / kOffsetPerPreviewPixel, offset.cy / kOffsetPerPreviewPixel), GetShadowColor());
   DrawSample(dc, paper, kSampleColor);
 }

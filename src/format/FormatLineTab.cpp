@@ -1,10 +1,10 @@
 #include "format/FormatLineTab.h"
 
-#include "controls/ScaleForDpi.h"
 #include "engine/Drawenv.h"
 #include "format/Dashes.h"
 #include "framework/Desktop.h"
 #include "mfc/DC.h"
+#include "mfc/ScaleForDpi.h"
 #include "resources/format/FormattingIds.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "format/FormatPage.h"
 
 #include "controls/Frames.h"
-#include "controls/ScaleForDpi.h"
 #include "engine/EngineColors.h"
+#include "mfc/ScaleForDpi.h"
 #include "resources/format/FormattingIds.h"
 
 namespace {

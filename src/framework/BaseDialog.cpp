@@ -6,10 +6,12 @@
 
 #include "framework/TripleControls.h"
 #include "library/TolvaDialogsDLL.h"
+#include "mfc/ScaleForDpi.h"
 
 namespace {
 
 constexpr int kMaxToolTipLength = 511;
+constexpr int kMaxToolTipWidth = 320;  // pixels at 96 dpi
 
 constexpr ToolTip kButtonTips[] = {
     {IDOK, IDS_TIP_OK},     {IDCANCEL, IDS_TIP_CANCEL}, {IDC_APPLY, IDS_TIP_APPLY}, {IDC_APPLY_PAGE, IDS_TIP_APPLY},
@@ -84,6 +86,7 @@ CString CBaseDialog::GetToolTipText(int controlId) const {
 
 void CBaseDialog::CreateToolTips() {
   m_toolTip.Create(this);
+  m_toolTip.SetMaxTipWidth(ScaleForDpi(kMaxToolTipWidth));
   for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
     const CWnd control(child);
     AddToolTip(&control);

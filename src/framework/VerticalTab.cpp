@@ -6,6 +6,7 @@
 #include "framework/Desktop.h"
 #include "mfc/DC.h"
 #include "mfc/Exception.h"
+#include "mfc/ScaleForDpi.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ void CVerticalTab::AddTab(int id, UINT captionId) {
   const CClientDC dc(this);
   const ScopedSelection font(dc, m_font);
   const CSize extent = dc.GetTextExtent(caption);
-  const CRect rect(client.left, m_nextBottom - extent.cx - kCaptionPadding, client.Width(), m_nextBottom);
+  const CRect rect(client.left, m_nextBottom - extent.cx - ScaleForDpi(kCaptionPadding), client.Width(), m_nextBottom);
   m_tabs.push_back({id, caption, rect, extent});
 
   m_nextBottom = rect.top - kTabGap;

@@ -10,6 +10,7 @@
 #include "gridscale/GridScaleNumGeneralTab.h"
 #include "gridscale/GridScaleNumQuadrantTab.h"
 #include "gridscale/GridScaleOrdGeneralTab.h"
+#include "mfc/ScaleForDpi.h"
 #include "resources/gridscale/GridScaleIds.h"
 
 namespace {
@@ -108,7 +109,7 @@ void CGridScaleDialog::CoverAxisSelector() {
   Hide(IDC_AXIS_SELECTOR);
   for (const int id : {IDC_TABS, IDC_PREVIEW}) {
     CRect rect = GetDlgItemRect(id);
-    rect.left -= kSelectorWidthInPixels;
+    rect.left -= ScaleForDpi(kSelectorWidthInPixels);
     Item(id).MoveWindow(rect);
   }
 }

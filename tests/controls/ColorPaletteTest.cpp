@@ -54,6 +54,19 @@ TEST_F(ColorWell, ShowsAndReportsTheChosenColour) {
   });
 }
 
+TEST_F(ColorWell, IsWorkedFromTheKeyboard) {
+  Run([&](User& user) {
+    m_dialog.well.SetColour(LoadStandardColors()[kStandardColorCount - kColorColumns]);
+    user.Focus(IDC_SAMPLER_WELL);
+    // Down into the custom rows and back, across the row that this palette lacks.
+    for (const UINT key : {VK_SPACE, VK_DOWN, VK_RIGHT, VK_UP, VK_UP, VK_RETURN}) user.Press(key);
+
+    EXPECT_EQ(user.Front(), m_dialog.m_hWnd);
+    EXPECT_EQ(m_dialog.last[WM_PICKER_SELCHANGE].second,
+              LoadStandardColors()[kStandardColorCount - 2 * kColorColumns + 1]);
+  });
+}
+
 TEST_F(ColorWell, ClosesWithoutAChoice) {
   const std::pair<const char*, test::Story> ways[] = {
       {"click outside",

@@ -1,6 +1,7 @@
 #include "options/chart/ChartOptLabelTab.h"
 
 #include "engine/IsOneOf.h"
+#include "mfc/ScaleForDpi.h"
 #include "options/ComboRows.h"
 #include "resources/options/LabelIds.h"
 
@@ -20,7 +21,7 @@ constexpr int kLocationControls[] = {IDC_LABEL_LOCATION_LABEL, IDC_LABEL_LOCATIO
 constexpr int kFormatControls[] = {IDC_LABEL_FORMAT_LABEL, IDC_LABEL_FORMAT};
 constexpr int kStackValueControls[] = {IDC_LABELS_AS_PERCENT, IDC_CUMULATIVE_VALUES, IDC_ABSOLUTE_VALUES};
 
-/// Where "Show Total" goes when it stands alone, in pixels from its place below the radios.
+/// Where "Show Total" goes when it stands alone, in pixels at 96 dpi from its place below the radios.
 constexpr SIZE kLoneTotalOffset{-10, -30};
 
 /// What an entry of the format combo does to the DataLabelContent bits.
@@ -185,7 +186,8 @@ void CChartOptLabelTab::HideUnusedControls() {
   if (!graph.IsPercentChart() || graph.IsRadarChart() || graph.Is3D()) Hide(kStackValueControls);
   if (graph.IsWaterfallChart()) {
     CRect place = GetDlgItemRect(IDC_SHOW_STACK_TOTAL);
-    place.OffsetRect(kLoneTotalOffset.cx, kLoneTotalOffset.cy);
+    const CSize offset = ScaleForDpi(kLoneTotalOffset);
+    place.OffsetRect(offset.cx, offset.cy);
     Item(IDC_SHOW_STACK_TOTAL).MoveWindow(place);
   } else {
     Hide(IDC_SHOW_STACK_TOTAL);

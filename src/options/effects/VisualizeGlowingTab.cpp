@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "mfc/DC.h"
+#include "mfc/ScaleForDpi.h"
 #include "resources/options/EffectIds.h"
 
 namespace {
@@ -93,7 +94,9 @@ void CVisualizeGlowingTab::OnMode() {
   UpdatePreview(FALSE);
 }
 
-void CVisualizeGlowingTab::OnMeasureItem(int, MEASUREITEMSTRUCT* item) { item->itemHeight = kSwatchHeight; }
+void CVisualizeGlowingTab::OnMeasureItem(int, MEASUREITEMSTRUCT* item) {
+  item->itemHeight = ScaleForDpi(kSwatchHeight);
+}
 
 void CVisualizeGlowingTab::OnDrawItem(int, DRAWITEMSTRUCT* item) {
   if (item->itemID >= std::size(kColors)) return;

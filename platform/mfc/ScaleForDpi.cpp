@@ -1,4 +1,4 @@
-#include "controls/ScaleForDpi.h"
+#include "mfc/ScaleForDpi.h"
 
 #include "mfc/DC.h"
 
