@@ -82,7 +82,7 @@ const std::initializer_list<Dialog> kDialogs = {
      [](Host& h) { return PromptAxes(h, kSelectedAxis, kScalesPage, TRUE); }},
 
     // Fill effects
-    {L"fill-gradients", L"Area &Gradient...", L"column", OBJ_SERIES_RISER,
+    {L"fill-gradients", L"Area G&radient...", L"column", OBJ_SERIES_RISER,
      [](Host& host) { return RunGradients(host, PromptFillGradientsDialog, ATTR_FILL_EFFECT); }},
     {L"text-gradients", L"Text Gradient...", L"column", OBJ_TITLE,
      [](Host& host) { return RunGradients(host, PromptTextGradientsDialog, ATTR_TEXT_EFFECT); }},

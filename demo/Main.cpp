@@ -90,6 +90,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, wchar_t*, int) {
     return EXIT_FAILURE;
   }
 
+  SetProcessDPIAware();
   InitVEKLIB();
   const int exitCode = demo::Run(*options);
   FiniVEKLIB();
