@@ -3,7 +3,8 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build=${TOLVA_BUILD_DIR:-$root/build}
-screen_size=1280x1024
+dpi=${TOLVA_DPI:-96}
+screen_size=$((1280 * dpi / 96))x$((1024 * dpi / 96))
 
 # Installs whichever of the project's Debian packages are missing; on other systems, names the missing tools.
 install_packages() {
@@ -40,9 +41,9 @@ start_display() {
   export DISPLAY=":$DISPLAY"
 }
 
-# Points Wine at the prefix $1 in the build folder, never at the user's own.
+# Points Wine at the prefix $1 in the build folder, never at the user's own. Each resolution has its prefix.
 use_prefix() {
-  export WINEPREFIX=$build/$1 WINEDEBUG=${WINEDEBUG:--all} LC_ALL=C.UTF-8
+  export WINEPREFIX=$build/$1${TOLVA_DPI:+-$dpi} WINEDEBUG=${WINEDEBUG:--all} LC_ALL=C.UTF-8
   export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe,winemenubuilder.exe=d"
 }
 
@@ -55,6 +56,7 @@ make_prefix() {
   wineboot --init >/dev/null 2>&1
   wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null
   wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$screen_size" /f >/dev/null
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
   # A new chart is set in Arial, which the list of typefaces then has to offer.
   wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f >/dev/null
   wineserver -w

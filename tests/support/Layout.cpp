@@ -2,6 +2,9 @@
 
 #include <commctrl.h>
 
+#include <ranges>
+#include <set>
+
 #include "support/Windows.h"
 
 namespace test {
@@ -92,15 +95,47 @@ bool Overlap(HWND first, HWND second) {
   return IntersectRect(&shared, &a, &b);
 }
 
+bool IsRadio(HWND window) { return SendMessageW(window, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON; }
+
+// Where the Tab key leads, and the arrow keys from a radio.
+std::set<HWND> KeyboardStops(HWND dialog) {
+  std::set<HWND> tabStops;
+  HWND stop = GetNextDlgTabItem(dialog, nullptr, FALSE);
+  while (stop && tabStops.insert(stop).second) stop = GetNextDlgTabItem(dialog, stop, FALSE);
+
+  std::set<HWND> stops = tabStops;
+  for (HWND radio : tabStops | std::views::filter(IsRadio)) {
+    std::set<HWND> group;
+    while (radio && group.insert(radio).second) radio = GetNextDlgGroupItem(GetParent(radio), radio, FALSE);
+    stops.merge(group);
+  }
+  return stops;
+}
+
+// A spin button is worked with the arrow keys of its edit.
+HWND EditOf(HWND control) {
+  if (WindowClass(control) != UPDOWN_CLASSW || !(Style(control) & UDS_ARROWKEYS)) return nullptr;
+  return reinterpret_cast<HWND>(SendMessageW(control, UDM_GETBUDDY, 0, 0));
+}
+
+bool NeedsKeyboard(HWND control) {
+  return !IsPage(control) && !IsStatic(control) && !IsGroupBox(control) && IsWindowEnabled(control) &&
+         IsWindowEnabled(GetParent(control));
+}
+
 }  // namespace
 
 std::vector<std::string> LayoutFaults(HWND dialog) {
   std::vector<std::string> faults;
   std::vector<HWND> earlier;
+  const std::set<HWND> stops = KeyboardStops(dialog);
   for (HWND control : Descendants(dialog)) {
     if (!IsWindowVisible(control) || (GetParent(control) != dialog && !IsPage(GetParent(control)))) continue;
     if (ClipsText(control)) faults.push_back(Describe(control) + " clips its text");
     if (SticksOut(control)) faults.push_back(Describe(control) + " sticks out of its page");
+    if (NeedsKeyboard(control) && !stops.contains(control) && !stops.contains(EditOf(control))) {
+      faults.push_back(Describe(control) + " cannot be reached from the keyboard");
+    }
     if (IsBackdrop(control)) continue;
     for (HWND other : earlier) {
       if (Overlap(control, other)) faults.push_back(Describe(control) + " overlaps " + Describe(other));

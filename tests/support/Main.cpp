@@ -1,11 +1,15 @@
 // The entry of every test program: a crash, a hang or a message box that no test expects fails it.
 #include <gtest/gtest.h>
+#include <tolva/dialogs.h>
 #include <torvane/heap.h>
 #include <windows.h>
 
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
+#include "support/Display.h"
 #include "support/Windows.h"
 
 namespace {
@@ -69,12 +73,46 @@ class Watchdog final : public testing::EmptyTestEventListener {
   HANDLE m_timer = nullptr;
 };
 
+class LayoutReporter final : public testing::EmptyTestEventListener {
+ public:
+  bool FoundFaults() const { return m_foundFaults; }
+
+ private:
+  void OnTestPartResult(const testing::TestPartResult& result) override {
+    if (const char* fault = std::strstr(result.message(), test::kLayoutFault)) {
+      std::puts(fault);
+      m_foundFaults = true;
+    }
+  }
+
+  bool m_foundFaults = false;
+};
+
+int RunForLayoutOnly() {
+  testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
+  delete listeners.Release(listeners.default_result_printer());
+  auto* reporter = new LayoutReporter;
+  listeners.Append(reporter);
+  std::ignore = RUN_ALL_TESTS();
+  return reporter->FoundFaults() ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+// Looked up, because only some of the test programs load the library.
+void SetHostFont() {
+  const FARPROC address = GetProcAddress(GetModuleHandleW(L"TolvaDialogs.dll"), "SetDialogFont");
+  if (address && test::HostFontPoints()) {
+    std::bit_cast<decltype(&SetDialogFont)>(address)(test::kHostFontFace, test::HostFontPoints());
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  SetProcessDPIAware();
+  SetHostFont();
   testing::InitGoogleTest(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new Watchdog);
   AddVectoredExceptionHandler(FALSE, ReportCrash);
   SetWindowsHookExW(WH_CBT, RefuseMessageBoxes, nullptr, GetCurrentThreadId());
-  return RUN_ALL_TESTS();
+  return test::OnlyLayoutCounts() ? RunForLayoutOnly() : RUN_ALL_TESTS();
 }

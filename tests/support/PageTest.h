@@ -4,9 +4,11 @@
 
 #include "engine/Drawenv.h"
 #include "framework/BasePageTab.h"
+#include "framework/DialogFontSettings.h"
 #include "framework/Messages.h"
 #include "framework/TabbedDialog.h"
 #include "resources/common/CommonIds.h"
+#include "support/Display.h"
 #include "support/HostWindow.h"
 #include "support/LibraryTest.h"
 #include "support/Preview.h"
@@ -22,6 +24,10 @@ class PageTest : public LibraryTest {
  protected:
   using Story = test::Story;
   using Factory = std::function<std::unique_ptr<CBasePageTab>(CWnd* host, CDrawEnv*, CGraph*, CSelList*)>;
+
+  PageTest() {
+    if (HostFontPoints()) GetDialogFontSettings().SetFont(kHostFontFace, HostFontPoints());
+  }
 
   void OpenPage(const Factory& make, const Story& story) {
     CGraph graph(&m_chart.graph);

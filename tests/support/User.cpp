@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "support/Display.h"
 #include "support/Layout.h"
 #include "support/Windows.h"
 
@@ -289,7 +290,7 @@ void User::Inspect(std::string_view name) const {
   if (const char* folder = std::getenv("TOLVA_SHOTS")) {
     Picture::Of(Front()).Save(std::filesystem::path(folder) / (std::string(name) + ".bmp"));
   }
-  for (const std::string& fault : LayoutFaults(Front())) ADD_FAILURE() << name << ": " << fault;
+  for (const std::string& fault : LayoutFaults(Front())) ADD_FAILURE() << kLayoutFault << name << ": " << fault;
 }
 
 }  // namespace test

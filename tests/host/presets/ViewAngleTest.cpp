@@ -5,6 +5,7 @@
 #include "host/presets/PresetTest.h"
 #include "presets/view/ViewRegions.h"
 #include "resources/presets/ViewAngleIds.h"
+#include "support/Display.h"
 
 namespace test {
 namespace {
@@ -250,7 +251,8 @@ Step Times(int factor, Step step) { return {step.code, static_cast<short>(step.a
 
 // An arrow that stuck out of its outline would not light up whole.
 TEST_F(ViewAngleTest, EveryArrowStepsOnceAndLightsUpAloneAtAnyFontSize) {
-  for (const WORD points : {11, 8}) {  // the usual size last, as the font stays set
+  const WORD usual = test::HostFontPoints() ? test::HostFontPoints() : 8;
+  for (const WORD points : {WORD{11}, usual}) {  // the usual size last, as the font stays set
     SetDialogFont(L"MS Shell Dlg", points);
     for (const PageCase& page : kPages) {
       SCOPED_TRACE(testing::Message() << page.shot << " at " << points << " points");
@@ -281,8 +283,9 @@ TEST_F(ViewAngleTest, EverySpinButtonStepsTwiceAsFarAndShowsIt) {
         const Step step = Times(2, page.steps[region]);
         const View3DRecord expected = Stepped(View(), {step, step});
         const Picture before = user.Look(IDC_PREVIEW);
-        // The second click finds the button at the end of its range.
-        Spin(user, spin, right);
+        user.Focus(spin);
+        user.Press(right ? VK_RIGHT : VK_LEFT);
+        // The click finds the button at the end of its range.
         Spin(user, spin, right);
         EXPECT_EQ(AppliedView(user), expected);
         EXPECT_NE(user.Look(IDC_PREVIEW), before);
