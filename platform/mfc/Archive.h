@@ -38,7 +38,6 @@ class CArchive {
   CArchive(CMemFile* file, Mode mode) : m_file(*file), m_mode(mode) {}
 
   bool IsStoring() const { return m_mode == store; }
-  bool IsLoading() const { return m_mode == load; }
 
   void Write(const void* buffer, std::size_t size) { m_file.Write(buffer, size); }
   void Read(void* buffer, std::size_t size);

@@ -4,11 +4,9 @@
 #include <vector>
 
 #include "mfc/Archive.h"
-#include "mfc/Exception.h"
 #include "mfc/Object.h"
 
 /// An array that can be archived; for mere storage use std::vector.
-/// An index outside the array raises CInvalidArgException.
 template <class Element>
 class CArchivedArray : public CObject {
  public:
@@ -16,14 +14,8 @@ class CArchivedArray : public CObject {
   CArchivedArray(std::initializer_list<Element> elements) : m_elements(elements) {}
 
   int GetSize() const { return static_cast<int>(m_elements.size()); }
-  bool IsEmpty() const { return m_elements.empty(); }
-  void SetSize(int size) { m_elements.resize(size); }
   void Add(const Element& element) { m_elements.push_back(element); }
-  void RemoveAll() { m_elements.clear(); }
 
-  const Element& GetAt(int index) const { return m_elements[Checked(index)]; }
-  const Element& operator[](int index) const { return GetAt(index); }
-  Element& operator[](int index) { return m_elements[Checked(index)]; }
   auto begin() const { return m_elements.begin(); }
   auto end() const { return m_elements.end(); }
 
@@ -42,11 +34,6 @@ class CArchivedArray : public CObject {
   }
 
  private:
-  int Checked(int index) const {
-    if (index < 0 || index >= GetSize()) AfxThrowInvalidArgException();
-    return index;
-  }
-
   std::vector<Element> m_elements;
 };
 

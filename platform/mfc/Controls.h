@@ -33,8 +33,6 @@ class CButton : public CControl {
  public:
   using CControl::CControl;
 
-  int GetCheck() const { return SendInt(BM_GETCHECK); }
-  void SetCheck(int state) { SendMessage(BM_SETCHECK, state); }
   /// A set of BST_ flags.
   UINT GetState() const { return SendInt(BM_GETSTATE); }
   void SetState(BOOL pushed) { SendMessage(BM_SETSTATE, pushed); }
@@ -52,8 +50,6 @@ class CEdit : public CControl {
   }
   void Clear() { SendMessage(WM_CLEAR); }
   void LimitText(int length) { SendMessage(EM_LIMITTEXT, length); }
-  void SetReadOnly(BOOL readOnly = TRUE) { SendMessage(EM_SETREADONLY, readOnly); }
-  int LineLength(int characterIndex = -1) const { return SendInt(EM_LINELENGTH, characterIndex); }
 };
 
 class CScrollBar : public CControl {
@@ -65,7 +61,6 @@ class CScrollBar : public CControl {
   }
   int GetScrollPos() const { return SendInt(SBM_GETPOS); }
   void SetScrollPos(int position, BOOL redraw = TRUE) { ::SetScrollPos(m_hWnd, SB_CTL, position, redraw); }
-  void GetScrollRange(int* minimum, int* maximum) const { ::GetScrollRange(m_hWnd, SB_CTL, minimum, maximum); }
   void SetScrollRange(int minimum, int maximum, BOOL redraw = TRUE) {
     ::SetScrollRange(m_hWnd, SB_CTL, minimum, maximum, redraw);
   }
@@ -77,14 +72,10 @@ class CSliderCtrl : public CControl {
 
   int GetPos() const { return SendInt(TBM_GETPOS); }
   void SetPos(int position) { SendMessage(TBM_SETPOS, TRUE, position); }
-  int GetRangeMin() const { return SendInt(TBM_GETRANGEMIN); }
-  int GetRangeMax() const { return SendInt(TBM_GETRANGEMAX); }
   void SetRange(int minimum, int maximum, BOOL redraw = FALSE) {
     SendMessage(TBM_SETRANGEMIN, FALSE, minimum);
     SendMessage(TBM_SETRANGEMAX, redraw, maximum);
   }
-  void SetTicFreq(int frequency) { SendMessage(TBM_SETTICFREQ, frequency); }
-  void SetPageSize(int size) { SendMessage(TBM_SETPAGESIZE, 0, size); }
 };
 
 class CSpinButtonCtrl : public CControl {
@@ -94,5 +85,4 @@ class CSpinButtonCtrl : public CControl {
   int GetPos() const { return SendInt(UDM_GETPOS32); }
   void SetPos(int position) { SendMessage(UDM_SETPOS32, 0, position); }
   void SetRange(int lower, int upper) { SendMessage(UDM_SETRANGE32, lower, upper); }
-  void SetBuddy(const CWnd* buddy) { SendMessage(UDM_SETBUDDY, reinterpret_cast<WPARAM>(HandleOf(buddy))); }
 };

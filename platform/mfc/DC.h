@@ -37,7 +37,6 @@ class CDC {
   COLORREF GetBkColor() const { return ::GetBkColor(m_hDC); }
   COLORREF SetBkColor(COLORREF color) { return ::SetBkColor(m_hDC, color); }
   int SetBkMode(int mode) { return ::SetBkMode(m_hDC, mode); }
-  int SetROP2(int mode) { return ::SetROP2(m_hDC, mode); }
   int SetStretchBltMode(int mode) { return ::SetStretchBltMode(m_hDC, mode); }
   int IntersectClipRect(const RECT* rect) {
     return ::IntersectClipRect(m_hDC, rect->left, rect->top, rect->right, rect->bottom);
@@ -54,13 +53,11 @@ class CDC {
   void MoveTo(POINT point) { MoveTo(point.x, point.y); }
   void LineTo(int x, int y) { ::LineTo(m_hDC, x, y); }
   void LineTo(POINT point) { LineTo(point.x, point.y); }
-  void Rectangle(const RECT* rect) { ::Rectangle(m_hDC, rect->left, rect->top, rect->right, rect->bottom); }
   void Ellipse(const RECT* rect) { ::Ellipse(m_hDC, rect->left, rect->top, rect->right, rect->bottom); }
   /// Counter-clockwise from `start` to `end` on the ellipse in `box`.
   void Arc(const RECT* box, POINT start, POINT end);
 
   void FillRect(const RECT* rect, HBRUSH brush) { ::FillRect(m_hDC, rect, brush); }
-  void FrameRect(const RECT* rect, HBRUSH brush) { ::FrameRect(m_hDC, rect, brush); }
   /// Leaves the DC's colours as they were.
   void FillSolidRect(const RECT* rect, COLORREF color);
   void FillSolidRect(int x, int y, int width, int height, COLORREF color);

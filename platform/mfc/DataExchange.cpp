@@ -1,6 +1,6 @@
 #include "mfc/DataExchange.h"
 
-#include <cfloat>
+#include <climits>
 #include <cmath>
 #include <optional>
 
@@ -53,25 +53,5 @@ void DDX_Text(CDataExchange* exchange, int id, int& value) {
     value = static_cast<int>(*number);
   } else {
     exchange->Fail(id, AFX_IDP_PARSE_INT);
-  }
-}
-
-void DDX_Text(CDataExchange* exchange, int id, double& value) {
-  if (!HasControl(exchange, id)) return;
-  if (!exchange->m_bSaveAndValidate) {
-    exchange->m_pDlgWnd->SetDlgItemText(id, CString::Formatted(L"%.*g", DBL_DIG, value));
-  } else if (const std::optional<double> number = ReadNumber(exchange, id)) {
-    value = *number;
-  } else {
-    exchange->Fail(id, AFX_IDP_PARSE_REAL);
-  }
-}
-
-void DDX_Check(CDataExchange* exchange, int id, int& state) {
-  if (!HasControl(exchange, id)) return;
-  if (exchange->m_bSaveAndValidate) {
-    state = static_cast<int>(exchange->m_pDlgWnd->IsDlgButtonChecked(id));
-  } else {
-    exchange->m_pDlgWnd->CheckDlgButton(id, state);
   }
 }

@@ -25,5 +25,3 @@ class CDataExchange {
 void DDX_Control(CDataExchange* exchange, int id, CWnd& control);
 void DDX_Text(CDataExchange* exchange, int id, CString& value);
 void DDX_Text(CDataExchange* exchange, int id, int& value);
-void DDX_Text(CDataExchange* exchange, int id, double& value);
-void DDX_Check(CDataExchange* exchange, int id, int& state);

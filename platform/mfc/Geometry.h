@@ -22,11 +22,6 @@ struct CPoint : POINT {
   constexpr explicit CPoint(LPARAM packed)
       : POINT{static_cast<short>(LOWORD(packed)), static_cast<short>(HIWORD(packed))} {}
 
-  constexpr void Offset(int dx, int dy) {
-    x += dx;
-    y += dy;
-  }
-
   constexpr bool operator==(const CPoint& other) const { return x == other.x && y == other.y; }
   constexpr CPoint operator+(SIZE offset) const { return {x + offset.cx, y + offset.cy}; }
   constexpr CPoint operator-(SIZE offset) const { return {x - offset.cx, y - offset.cy}; }
@@ -60,18 +55,12 @@ struct CRect : RECT {
   constexpr CRect Inflated(int dx, int dy) const { return {left - dx, top - dy, right + dx, bottom + dy}; }
   constexpr CRect Deflated(int dx, int dy) const { return Inflated(-dx, -dy); }
 
-  constexpr void SetRect(int x1, int y1, int x2, int y2) { *this = {x1, y1, x2, y2}; }
-  constexpr void SetRectEmpty() { *this = {}; }
   constexpr void OffsetRect(int dx, int dy) { *this = Moved(dx, dy); }
-  constexpr void InflateRect(int dx, int dy) { *this = Inflated(dx, dy); }
-  constexpr void DeflateRect(int dx, int dy) { *this = Deflated(dx, dy); }
   constexpr void MoveToXY(int x, int y) { OffsetRect(x - left, y - top); }
   constexpr void NormalizeRect() {
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);
   }
-  BOOL IntersectRect(const RECT* first, const RECT* second) { return ::IntersectRect(this, first, second); }
-  BOOL UnionRect(const RECT* first, const RECT* second) { return ::UnionRect(this, first, second); }
 
   constexpr bool operator==(const CRect& other) const {
     return left == other.left && top == other.top && right == other.right && bottom == other.bottom;

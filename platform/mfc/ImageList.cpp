@@ -35,13 +35,6 @@ BOOL CImageList::Create(UINT bitmapId, int imageWidth, int grow, COLORREF mask) 
          Add(Stretched(strip, {count * image.cx, image.cy}), mask) >= 0;
 }
 
-CSize CImageList::GetImageSize() const {
-  int width = 0;
-  int height = 0;
-  ImageList_GetIconSize(m_hImageList, &width, &height);
-  return {width, height};
-}
-
 BOOL CImageList::Attach(HIMAGELIST list) {
   if (const HIMAGELIST previous = std::exchange(m_hImageList, list)) ImageList_Destroy(previous);
   return list != nullptr;

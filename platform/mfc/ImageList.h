@@ -22,13 +22,8 @@ class CImageList {
   operator HIMAGELIST() const { return m_hImageList; }
   HIMAGELIST GetSafeHandle() const { return m_hImageList; }
 
-  int GetImageCount() const { return ImageList_GetImageCount(m_hImageList); }
-  CSize GetImageSize() const;
   /// Copies the bitmap's images in and gives the index of the first, or -1.
   int Add(HBITMAP images, COLORREF mask) { return ImageList_AddMasked(m_hImageList, images, mask); }
-  BOOL Draw(HDC dc, int index, POINT topLeft, UINT style) const {
-    return ImageList_Draw(m_hImageList, index, dc, topLeft.x, topLeft.y, style);
-  }
 
  private:
   BOOL Attach(HIMAGELIST list);

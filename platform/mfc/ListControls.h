@@ -4,8 +4,8 @@
 
 /// The messages through which a kind of control keeps its list of strings.
 struct ListMessages {
-  UINT getCount, getCurSel, setCurSel, add, insert, remove, reset, getData, setData, find, findExact, select, getText,
-      getTextLength, setItemHeight;
+  UINT getCount, getCurSel, setCurSel, add, insert, remove, reset, getData, setData, findExact, getText, getTextLength,
+      setItemHeight;
 };
 
 /// What a list box and a combo box have in common. An index of -1 is no item.
@@ -38,10 +38,8 @@ class CStringListControl : public CControl {
     return -1;
   }
 
-  /// The searches ignore case and begin after the given item; -1 searches from the top.
-  int FindString(int after, const wchar_t* prefix) const { return SendText(kMessages.find, after, prefix); }
+  /// Ignores case and begins after the given item; -1 searches from the top.
   int FindStringExact(int after, const wchar_t* text) const { return SendText(kMessages.findExact, after, text); }
-  int SelectString(int after, const wchar_t* prefix) { return SendText(kMessages.select, after, prefix); }
 
   /// Empty when there is no such item.
   CString GetText(int index) const {
@@ -59,23 +57,17 @@ class CStringListControl : public CControl {
   }
 };
 
-inline constexpr ListMessages kListBoxMessages{LB_GETCOUNT,     LB_GETCURSEL,    LB_SETCURSEL,       LB_ADDSTRING,
-                                               LB_INSERTSTRING, LB_DELETESTRING, LB_RESETCONTENT,    LB_GETITEMDATA,
-                                               LB_SETITEMDATA,  LB_FINDSTRING,   LB_FINDSTRINGEXACT, LB_SELECTSTRING,
-                                               LB_GETTEXT,      LB_GETTEXTLEN,   LB_SETITEMHEIGHT};
+inline constexpr ListMessages kListBoxMessages{
+    LB_GETCOUNT,    LB_GETCURSEL,   LB_SETCURSEL,       LB_ADDSTRING, LB_INSERTSTRING, LB_DELETESTRING, LB_RESETCONTENT,
+    LB_GETITEMDATA, LB_SETITEMDATA, LB_FINDSTRINGEXACT, LB_GETTEXT,   LB_GETTEXTLEN,   LB_SETITEMHEIGHT};
 
-inline constexpr ListMessages kComboBoxMessages{CB_GETCOUNT,     CB_GETCURSEL,    CB_SETCURSEL,       CB_ADDSTRING,
-                                                CB_INSERTSTRING, CB_DELETESTRING, CB_RESETCONTENT,    CB_GETITEMDATA,
-                                                CB_SETITEMDATA,  CB_FINDSTRING,   CB_FINDSTRINGEXACT, CB_SELECTSTRING,
-                                                CB_GETLBTEXT,    CB_GETLBTEXTLEN, CB_SETITEMHEIGHT};
+inline constexpr ListMessages kComboBoxMessages{
+    CB_GETCOUNT,    CB_GETCURSEL,   CB_SETCURSEL,       CB_ADDSTRING, CB_INSERTSTRING, CB_DELETESTRING, CB_RESETCONTENT,
+    CB_GETITEMDATA, CB_SETITEMDATA, CB_FINDSTRINGEXACT, CB_GETLBTEXT, CB_GETLBTEXTLEN, CB_SETITEMHEIGHT};
 
 class CListBox : public CStringListControl<kListBoxMessages> {
  public:
   using CStringListControl::CStringListControl;
-
-  BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
-    return CreateChild(WC_LISTBOXW, nullptr, style, rect, parent, id);
-  }
 
   /// LB_ERR for a bad index.
   int GetItemRect(int index, RECT* rect) const { return static_cast<int>(SendPointer(LB_GETITEMRECT, index, rect)); }
@@ -98,7 +90,5 @@ class CComboBox : public CStringListControl<kComboBoxMessages> {
 
   CString GetLBText(int index) const { return GetText(index); }
   BOOL GetDroppedState() const { return SendInt(CB_GETDROPPEDSTATE); }
-  void ShowDropDown(BOOL show = TRUE) { SendMessage(CB_SHOWDROPDOWN, show); }
   void SetDroppedWidth(int pixels) { SendMessage(CB_SETDROPPEDWIDTH, pixels); }
-  void LimitText(int length) { SendMessage(CB_LIMITTEXT, length); }
 };

@@ -177,19 +177,6 @@ MessageEntry EraseBkgnd(Handler<BOOL(CDC*)> handler) {
   });
 }
 
-MessageEntry Size(Handler<void(UINT, int, int)> handler) {
-  return Entry({WM_SIZE}, {.size = handler}, [](CWnd& window, auto& target, auto& message) {
-    target.size(window, static_cast<UINT>(message.wParam), LOWORD(message.lParam), HIWORD(message.lParam));
-  });
-}
-
-MessageEntry Move(Handler<void(int, int)> handler) {
-  return Entry({WM_MOVE}, {.move = handler}, [](CWnd& window, auto& target, auto& message) {
-    const CPoint position(message.lParam);
-    target.move(window, position.x, position.y);
-  });
-}
-
 MessageEntry Timer(Handler<void(UINT_PTR)> handler) {
   return Entry({WM_TIMER}, {.timer = handler},
                [](CWnd& window, auto& target, auto& message) { target.timer(window, message.wParam); });
@@ -237,8 +224,6 @@ MessageEntry Close(Handler<void()> handler) { return PlainEntry({WM_CLOSE}, hand
 
 MessageEntry Paint(Handler<void()> handler) { return PlainEntry({WM_PAINT}, handler); }
 
-MessageEntry SysColorChange(Handler<void()> handler) { return PlainEntry({WM_SYSCOLORCHANGE}, handler); }
-
 MessageEntry PaletteChanged(Handler<void(CWnd*)> handler) { return WindowEntry(WM_PALETTECHANGED, handler); }
 
 MessageEntry SetFocus(Handler<void(CWnd*)> handler) { return WindowEntry(WM_SETFOCUS, handler); }
@@ -260,8 +245,6 @@ MessageEntry RButtonDown(MouseHandler handler) { return MouseEntry(WM_RBUTTONDOW
 MessageEntry RButtonUp(MouseHandler handler) { return MouseEntry(WM_RBUTTONUP, handler); }
 
 MessageEntry KeyDown(KeyHandler handler) { return KeyEntry(WM_KEYDOWN, handler); }
-
-MessageEntry KeyUp(KeyHandler handler) { return KeyEntry(WM_KEYUP, handler); }
 
 MessageEntry Char(KeyHandler handler) { return KeyEntry(WM_CHAR, handler); }
 

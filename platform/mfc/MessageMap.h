@@ -53,8 +53,6 @@ struct MessageEntry {
     Handler<BOOL(NMHDR*, LRESULT*)> reflectedNotify;
     Handler<BOOL(UINT, NMHDR*, LRESULT*)> notifyRange;
     Handler<int(CREATESTRUCTW*)> create;
-    Handler<void(UINT, int, int)> size;
-    Handler<void(int, int)> move;
     Handler<void(UINT, CPoint)> mouse;
     Handler<void(UINT, UINT, UINT)> key;
     Handler<void(UINT, UINT, CWnd*)> scroll;
@@ -142,11 +140,8 @@ MessageEntry Destroy(Handler<void()> handler);
 MessageEntry Close(Handler<void()> handler);
 MessageEntry Paint(Handler<void()> handler);
 MessageEntry EraseBkgnd(Handler<BOOL(CDC*)> handler);
-MessageEntry Size(Handler<void(UINT type, int width, int height)> handler);
-MessageEntry Move(Handler<void(int x, int y)> handler);
 MessageEntry Timer(Handler<void(UINT_PTR id)> handler);
 MessageEntry SysCommand(Handler<void(UINT command, LPARAM)> handler);
-MessageEntry SysColorChange(Handler<void()> handler);
 MessageEntry QueryNewPalette(Handler<BOOL()> handler);
 MessageEntry PaletteChanged(Handler<void(CWnd* cause)> handler);
 MessageEntry SetFocus(Handler<void(CWnd* previous)> handler);
@@ -167,7 +162,6 @@ MessageEntry RButtonUp(MouseHandler handler);
 
 using KeyHandler = Handler<void(UINT key, UINT repeatCount, UINT flags)>;
 MessageEntry KeyDown(KeyHandler handler);
-MessageEntry KeyUp(KeyHandler handler);
 MessageEntry Char(KeyHandler handler);
 
 /// `sender` is the slider, spin button or scroll bar, and null for the window's own bar.

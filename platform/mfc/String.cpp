@@ -120,12 +120,6 @@ int CString::Replace(const wchar_t* from, const wchar_t* to) {
   return count;
 }
 
-int CString::Replace(wchar_t from, wchar_t to) { return Replace(CString(from), CString(to)); }
-
-int CString::Remove(wchar_t character) { return static_cast<int>(std::erase(m_text, character)); }
-
-void CString::Insert(int index, const wchar_t* text) { m_text.insert(Clip(index), OrEmpty(text)); }
-
 void CString::Delete(int index, int count) { m_text.erase(Clip(index), Clip(count)); }
 
 CString& CString::operator+=(const wchar_t* text) {

@@ -59,7 +59,6 @@ class CString {
   bool IsEmpty() const { return m_text.empty(); }
   void Empty() { m_text.clear(); }
   wchar_t GetAt(int index) const { return m_text.at(index); }
-  void SetAt(int index, wchar_t character) { m_text.at(index) = character; }
 
   /// Writable room for at least `length` characters and a terminator, until `ReleaseBuffer`.
   wchar_t* GetBuffer(int length = 0);
@@ -88,9 +87,6 @@ class CString {
 
   /// Replaces every occurrence and returns how many there were. An empty `from` matches nothing.
   int Replace(const wchar_t* from, const wchar_t* to);
-  int Replace(wchar_t from, wchar_t to);
-  int Remove(wchar_t character);
-  void Insert(int index, const wchar_t* text);
   void Delete(int index, int count = 1);
 
   CString& operator+=(const wchar_t* text);

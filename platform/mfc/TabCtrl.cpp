@@ -11,7 +11,8 @@ int CTabCtrl::InsertItem(int index, const wchar_t* text, int image, LPARAM data)
 }
 
 CString CTabCtrl::GetItemText(int index) const {
-  wchar_t text[256]{};
+  constexpr int kLongestText = 255;
+  wchar_t text[kLongestText + 1]{};
   TCITEMW item{};
   item.mask = TCIF_TEXT;
   item.pszText = text;

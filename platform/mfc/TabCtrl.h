@@ -7,10 +7,6 @@ class CTabCtrl : public CControl {
  public:
   using CControl::CControl;
 
-  BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
-    return CreateChild(WC_TABCONTROLW, nullptr, style, rect, parent, id);
-  }
-
   int GetItemCount() const { return SendInt(TCM_GETITEMCOUNT); }
   int GetRowCount() const { return SendInt(TCM_GETROWCOUNT); }
   int GetCurSel() const { return SendInt(TCM_GETCURSEL); }
@@ -19,7 +15,6 @@ class CTabCtrl : public CControl {
 
   /// Gives the index of the new tab, or -1. An image of -1 is none.
   int InsertItem(int index, const wchar_t* text, int image = -1, LPARAM data = 0);
-  BOOL DeleteItem(int index) { return SendInt(TCM_DELETEITEM, index); }
   BOOL DeleteAllItems() { return SendInt(TCM_DELETEALLITEMS); }
 
   /// At most 255 characters.

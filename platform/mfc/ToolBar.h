@@ -25,7 +25,6 @@ class CToolBar : public CControl {
 
   bool IsButtonChecked(UINT command) const { return SendInt(TB_ISBUTTONCHECKED, command) > 0; }
   void CheckButton(UINT command, BOOL checked = TRUE) { SendMessage(TB_CHECKBUTTON, command, checked != FALSE); }
-  void EnableButton(UINT command, BOOL enable = TRUE) { SendMessage(TB_ENABLEBUTTON, command, enable != FALSE); }
 
  protected:
   const MessageMap& GetMessageMap() const override;

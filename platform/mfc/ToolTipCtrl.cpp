@@ -46,11 +46,6 @@ BOOL CToolTipCtrl::AddTool(const CWnd* window, UINT textId, const RECT* rect, UI
   return AddTool(window, CString::FromResource(textId), rect, id);
 }
 
-void CToolTipCtrl::DelTool(const CWnd* window, UINT_PTR id) {
-  const TOOLINFOW tool = IdentifyTool(window, id);
-  SendPointer(TTM_DELTOOLW, 0, &tool);
-}
-
 TOOLINFOW CToolTipCtrl::EmptyTool() {
   TOOLINFOW tool{};
   tool.cbSize = TTTOOLINFOW_V2_SIZE;

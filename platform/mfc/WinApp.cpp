@@ -47,11 +47,6 @@ void CWinApp::WinHelp(DWORD_PTR data, UINT command) {
   if (CWnd* active = CWnd::FromHandle(GetActiveWindow())) active->WinHelp(data, command);
 }
 
-HCURSOR CWinApp::LoadCursor(UINT id) const {
-  const wchar_t* name = MAKEINTRESOURCEW(id);
-  return ::LoadCursorW(AfxFindResourceHandle(name, RT_GROUP_CURSOR), name);
-}
-
 CWinApp* AfxGetApp() { return AfxGetStaticModuleState()->app; }
 
 int AfxMessageBox(const wchar_t* text, UINT type, UINT helpId) {

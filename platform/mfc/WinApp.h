@@ -34,8 +34,6 @@ class CWinApp : public CObject {
   /// Passes the request to the active window.
   virtual void WinHelp(DWORD_PTR data, UINT command = HELP_CONTEXT);
 
-  HCURSOR LoadCursor(UINT id) const;
-
   CString m_pszAppName;
   CString m_pszHelpFilePath;
 };

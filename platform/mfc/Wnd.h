@@ -73,7 +73,6 @@ class CWnd : public CObject {
   CWnd* GetTopLevelParent() const { return FromHandle(GetAncestor(m_hWnd, GA_ROOTOWNER)); }
   CWnd* GetWindow(UINT relation) const { return FromHandle(::GetWindow(m_hWnd, relation)); }
   CWnd* GetNextWindow() const { return GetWindow(GW_HWNDNEXT); }
-  BOOL IsChild(const CWnd* window) const;
 
   // Child controls
 
@@ -88,11 +87,9 @@ class CWnd : public CObject {
   int GetDlgCtrlID() const { return ::GetDlgCtrlID(m_hWnd); }
   CString GetDlgItemText(int id) const { return Item(id).GetWindowText(); }
   void SetDlgItemText(int id, const wchar_t* text) { ::SetDlgItemTextW(m_hWnd, id, text); }
-  int GetDlgItemInt(int id, BOOL* valid = nullptr) const { return ::GetDlgItemInt(m_hWnd, id, valid, TRUE); }
   void SetDlgItemInt(int id, int value) { ::SetDlgItemInt(m_hWnd, id, value, TRUE); }
   UINT IsDlgButtonChecked(int id) const { return ::IsDlgButtonChecked(m_hWnd, id); }
   void CheckDlgButton(int id, UINT state) { ::CheckDlgButton(m_hWnd, id, state); }
-  void CheckRadioButton(int firstId, int lastId, int id) { ::CheckRadioButton(m_hWnd, firstId, lastId, id); }
   /// Runs `DoDataExchange`, from the controls to the members or the other way; FALSE when an entry is refused.
   /// Meanwhile the message map does not hear from the controls.
   BOOL UpdateData(BOOL saveAndValidate = TRUE);
@@ -100,7 +97,6 @@ class CWnd : public CObject {
   // State
 
   CString GetWindowText() const;
-  void GetWindowText(CString& text) const { text = GetWindowText(); }
   int GetWindowTextLength() const { return ::GetWindowTextLengthW(m_hWnd); }
   void SetWindowText(const wchar_t* text) { ::SetWindowTextW(m_hWnd, text); }
   HFONT GetFont() const;
@@ -117,7 +113,6 @@ class CWnd : public CObject {
 
   // Input
 
-  static CWnd* GetFocus() { return FromHandle(::GetFocus()); }
   void SetFocus();
   bool HasFocus() const { return m_hWnd && ::GetFocus() == m_hWnd; }
   static CWnd* GetCapture() { return FromHandle(::GetCapture()); }
@@ -129,9 +124,7 @@ class CWnd : public CObject {
   // Geometry
 
   CRect GetClientRect() const;
-  void GetClientRect(RECT* rect) const { *rect = GetClientRect(); }
   CRect GetWindowRect() const;
-  void GetWindowRect(RECT* rect) const { *rect = GetWindowRect(); }
   /// Where a control lies in this window's client area; empty when there is no such control.
   CRect GetDlgItemRect(int id) const;
   void ClientToScreen(POINT* point) const { ::ClientToScreen(m_hWnd, point); }
@@ -149,7 +142,6 @@ class CWnd : public CObject {
 
   void Invalidate(BOOL erase = TRUE) { InvalidateRect(nullptr, erase); }
   void InvalidateRect(const RECT* rect, BOOL erase = TRUE);
-  void InvalidateRgn(HRGN region, BOOL erase = TRUE);
   void UpdateWindow();
   void RedrawWindow(const RECT* rect = nullptr, HRGN region = nullptr,
                     UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);

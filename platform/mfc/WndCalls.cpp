@@ -59,8 +59,6 @@ LRESULT CWnd::SendNotifyToParent(UINT code) const {
   return CWnd(::GetParent(m_hWnd)).SendPointer(WM_NOTIFY, header.idFrom, &header);
 }
 
-BOOL CWnd::IsChild(const CWnd* window) const { return ::IsChild(m_hWnd, HandleOf(window)); }
-
 CString CWnd::GetWindowText() const {
   const int length = GetWindowTextLength();
   CString text;
@@ -151,10 +149,6 @@ void CWnd::CenterWindow() {
 
 void CWnd::InvalidateRect(const RECT* rect, BOOL erase) {
   if (m_hWnd) ::InvalidateRect(m_hWnd, rect, erase);
-}
-
-void CWnd::InvalidateRgn(HRGN region, BOOL erase) {
-  if (m_hWnd) ::InvalidateRgn(m_hWnd, region, erase);
 }
 
 void CWnd::UpdateWindow() {
