@@ -1,12 +1,14 @@
 #include "demo/Canvas.h"
 
 #include <fstream>
+#include <vector>
 
 namespace demo {
 namespace {
 
 constexpr WORD kBitsPerPixel = 32;
 constexpr WORD kBitmapSignature = MAKEWORD('B', 'M');
+constexpr DWORD kColorBits = 0x00FFFFFF;
 
 }  // namespace
 
@@ -29,10 +31,10 @@ Canvas::~Canvas() {
   DeleteDC(m_dc);
 }
 
-void Canvas::CopyFromScreen(POINT topLeft) {
-  const HDC screen = GetDC(nullptr);
-  BitBlt(m_dc, 0, 0, m_header.biWidth, m_header.biHeight, screen, topLeft.x, topLeft.y, SRCCOPY);
-  ReleaseDC(nullptr, screen);
+void Canvas::CopyFromWindow(HWND window) {
+  const HDC source = GetWindowDC(window);
+  BitBlt(m_dc, 0, 0, m_header.biWidth, m_header.biHeight, source, 0, 0, SRCCOPY);
+  ReleaseDC(window, source);
 }
 
 void Canvas::CopyTo(HDC dc) const { BitBlt(dc, 0, 0, m_header.biWidth, m_header.biHeight, m_dc, 0, 0, SRCCOPY); }
@@ -46,10 +48,16 @@ bool Canvas::Save(const std::filesystem::path& path) const {
   fileHeader.bfOffBits = sizeof fileHeader + sizeof m_header;
   fileHeader.bfSize = fileHeader.bfOffBits + m_header.biSizeImage;
 
+  // GDI leaves the fourth byte of a pixel undefined, and the engine's blends set it, so readers that take it for alpha
+  // would show whatever GDI drew as transparent.
+  const auto* pixels = static_cast<const DWORD*>(m_pixels);
+  std::vector<DWORD> opaque(pixels, pixels + m_header.biSizeImage / sizeof(DWORD));
+  for (DWORD& pixel : opaque) pixel &= kColorBits;
+
   std::ofstream file(path, std::ios::binary);
   file.write(reinterpret_cast<const char*>(&fileHeader), sizeof fileHeader);
   file.write(reinterpret_cast<const char*>(&m_header), sizeof m_header);
-  file.write(static_cast<const char*>(m_pixels), m_header.biSizeImage);
+  file.write(reinterpret_cast<const char*>(opaque.data()), m_header.biSizeImage);
   file.close();
   return file.good();
 }

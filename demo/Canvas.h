@@ -17,8 +17,8 @@ class Canvas {
   HDC Dc() const { return m_dc; }
   RECT Area() const { return {0, 0, m_header.biWidth, m_header.biHeight}; }
 
-  /// Takes what the screen shows from `topLeft` on.
-  void CopyFromScreen(POINT topLeft);
+  /// Takes what `window` shows, frame and all, whatever covers it on the screen.
+  void CopyFromWindow(HWND window);
   void CopyTo(HDC dc) const;
   /// As a BMP file; false when that fails.
   bool Save(const std::filesystem::path& path) const;

@@ -23,7 +23,7 @@ bool SaveWindow(HWND window, const std::filesystem::path& path) {
   RECT rect{};
   GetWindowRect(window, &rect);
   Canvas canvas(rect.right - rect.left, rect.bottom - rect.top);
-  canvas.CopyFromScreen({rect.left, rect.top});
+  canvas.CopyFromWindow(window);
   return canvas.Save(path);
 }
 
