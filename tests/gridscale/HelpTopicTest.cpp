@@ -1,4 +1,5 @@
 #include "gridscale/GridScaleDialog.h"
+#include "resources/gridscale/GridScaleIds.h"
 #include "support/PageTest.h"
 
 namespace {
@@ -35,6 +36,28 @@ TEST_F(HelpTopics, FollowThePageAndTheAxis) {
                 });
     EXPECT_EQ(topics, row.topicOfEachTab);
   }
+}
+
+// The axis strip has no topics of its own, so F1 on it is the dialog's, asked for once.
+TEST_F(HelpTopics, F1OnTheAxisStripAsksForTheDialogsTopicOnce) {
+  struct HostApp : CWinApp {
+    void WinHelp(DWORD_PTR data, UINT) override { topics.push_back(data); }
+    std::vector<DWORD_PTR> topics;
+  } host;
+  theApp.SetHelpApp(&host);
+  m_chart.Load(L"column");
+  CGraph graph(&m_chart.graph);
+  CSelList selection(&m_chart.selection);
+  CDrawEnv env(m_chart.env);
+  CWnd parent(m_window);
+  CGridScaleDialog dialog(&parent, nullptr, &graph, &env, &selection, AxisKind::Y1, GridScalePageKind::Layout, "",
+                          true);
+  test::Drive([&] { return static_cast<int>(dialog.DoModal()); },
+              [&](test::User& user) {
+                user.Focus(IDC_AXIS_SELECTOR);
+                user.Press(VK_F1);
+              });
+  EXPECT_EQ(host.topics, std::vector<DWORD_PTR>{0x20000 + IDD_GRID_SCALE});
 }
 
 }  // namespace

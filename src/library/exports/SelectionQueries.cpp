@@ -1,13 +1,13 @@
 // The exports that tell a host what kind of element is selected.
 #include <tolva/dialogs.h>
 
-#include <new>
+#include <exception>
 
 #include "engine/Sellist.h"
 
 namespace {
 
-/// Answers None when there is no selection to ask.
+/// Answers None when there is no selection to ask, or it cannot be asked.
 template <typename Code>
 Code Classify(TvGraph** graphVar, TvSelList** listVar, Code (CSelList::*question)() const) {
   if (!graphVar || !listVar) return Code::None;
@@ -15,7 +15,7 @@ Code Classify(TvGraph** graphVar, TvSelList** listVar, Code (CSelList::*question
     CSelList selection(listVar);
     selection.SetGraphPtr(*graphVar);
     return (selection.*question)();
-  } catch (const std::bad_alloc&) {
+  } catch (const std::exception&) {
     return Code::None;
   }
 }
