@@ -1,5 +1,6 @@
 // What the user stores in one run of a host is there in the next.
 #include "resources/format/DropShadowIds.h"
+#include "resources/number/NumberFormatIds.h"
 #include "support/ChartTest.h"
 #include "support/ColorChoice.h"
 
@@ -33,11 +34,19 @@ class Restart : public test::ChartTest {
     MixColor(user, kMixedColor);
   }
 
+  // In the second process, which then takes the settings of the first.
+  bool IsSecondRun() {
+    const wchar_t* firstRunKey = _wgetenv(kKeyVariable);
+    if (firstRunKey) InitTolvaDialog(nullptr, HKEY_CURRENT_USER, firstRunKey, m_sandbox.Folder().c_str());
+    return firstRunKey != nullptr;
+  }
+
   // Runs the present test in a process of its own, and answers its exit code.
   DWORD RunAgain() const {
     wchar_t program[MAX_PATH] = L"";
     GetModuleFileNameW(nullptr, program, MAX_PATH);
-    std::wstring commandLine = L"again --gtest_filter=Restart.*";
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::wstring commandLine = L"again --gtest_filter=Restart." + std::wstring(test.begin(), test.end());
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
@@ -62,8 +71,7 @@ class Restart : public test::ChartTest {
 
 TEST_F(Restart, ACustomColourIsInThePaletteOfASecondProcess) {
   const auto showsColor = [](User& user) { return test::Picture::Of(user.Front()).Count(kMixedColor) > 0; };
-  if (const wchar_t* firstRunKey = _wgetenv(kKeyVariable)) {
-    InitTolvaDialog(nullptr, HKEY_CURRENT_USER, firstRunKey, m_sandbox.Folder().c_str());
+  if (IsSecondRun()) {
     InPalette([&](User& user) { EXPECT_TRUE(showsColor(user)); });
     return;
   }
@@ -71,6 +79,36 @@ TEST_F(Restart, ACustomColourIsInThePaletteOfASecondProcess) {
   InPalette([&](User& user) {
     EXPECT_FALSE(showsColor(user));
     MixLastCustomColor(user);
+  });
+  EXPECT_EQ(RunAgain(), DWORD{EXIT_SUCCESS});
+}
+
+TEST_F(Restart, ACustomNumberFormatIsListedInASecondProcess) {
+  constexpr wchar_t kFormat[] = L"#,##0.0 \"t\"";
+  const auto inCustomCategory = [&](const Story& story) {
+    constexpr int kY1 = 0;
+    constexpr int kNumbers = 5;
+    test::Drive(
+        [&] {
+          return PromptGridScaleDialog(m_window, nullptr, &m_chart.graph, m_chart.env, &m_chart.selection, kY1,
+                                       kNumbers, &m_applied, nullptr, FALSE);
+        },
+        [&](User& user) {
+          user.Pick(IDC_NUMBER_CATEGORY, L"Custom");
+          story(user);
+          user.Click(IDCANCEL);
+        });
+  };
+  const auto listsFormat = [&](User& user) { return std::ranges::count(user.Items(IDC_CUSTOM_FORMATS), kFormat) == 1; };
+  if (IsSecondRun()) {
+    inCustomCategory([&](User& user) { EXPECT_TRUE(listsFormat(user)); });
+    return;
+  }
+
+  inCustomCategory([&](User& user) {
+    EXPECT_FALSE(listsFormat(user));
+    user.Type(IDC_CUSTOM_FORMAT, kFormat);
+    user.Focus(IDC_CUSTOM_FORMATS);
   });
   EXPECT_EQ(RunAgain(), DWORD{EXIT_SUCCESS});
 }
