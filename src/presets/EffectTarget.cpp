@@ -37,9 +37,13 @@ void CEffectTarget::Apply(const CSfx& effect) const {
   if (m_row) m_graph->SetAttrSL(m_selection, m_row->attribute, *effect.GetRecord());
 }
 
+void CEffectTarget::Read(CSfx& effect) const {
+  if (m_row) m_graph->GetAttrSL(m_selection, m_row->attribute, effect.GetRecord());
+}
+
 CString CEffectTarget::PicturePath() const {
   CSfx effect;
-  if (m_row) m_graph->GetAttrSL(m_selection, m_row->attribute, effect.GetRecord());
+  Read(effect);
   CString path;
   if (IsOneOf(effect.GetType(), SFX_PICTURE, SFX_EMBEDDED_PICTURE)) effect.GetFileName(&path);
   return path;

@@ -18,6 +18,8 @@ class CEffectTarget {
   /// The caption of the browser; empty for pictures.
   CString Caption() const;
   void Apply(const CSfx& effect) const;
+  /// What the elements have now; nothing with another kind.
+  void Read(CSfx& effect) const;
   /// The file of the picture or texture that the elements have now; empty when they have none.
   CString PicturePath() const;
 

@@ -8,6 +8,10 @@ namespace {
 
 constexpr wchar_t kFlipStateEntry[] = L"Flipping State";
 
+/// The plainest first, since a picture looks the same in several.
+constexpr FlipState kFlipStates[] = {FlipState::None, FlipState::Vertical,         FlipState::Horizontal,
+                                     FlipState::Both, FlipState::BricksHorizontal, FlipState::BricksVertical};
+
 }  // namespace
 
 PictureFlip EngineFlipOf(FlipState state) {
@@ -24,9 +28,17 @@ CFlippablePreset::CFlippablePreset(CPresetBaseDialog* owner, const CString& path
 
 void CFlippablePreset::Describe(CSfx& effect) const {
   effect.SetType(SFX_PICTURE);
-  effect.SetPictureMode(GetPlacement());
+  effect.SetPictureMode(PlacementOf(m_flipState));
   effect.SetFlip(EngineFlipOf(m_flipState));
   effect.SetFileName(CString(m_path).MakeUpper());
+}
+
+void CFlippablePreset::TakeFlipOf(const CSfx& effect) {
+  for (const FlipState state : kFlipStates) {
+    if (EngineFlipOf(state) == effect.GetFlip() && PlacementOf(state) == effect.GetPictureMode()) {
+      return SetFlipState(state);
+    }
+  }
 }
 
 void CFlippablePreset::RestoreFlipState(FlipState last) {

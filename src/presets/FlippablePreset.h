@@ -23,9 +23,11 @@ class CFlippablePreset : public CPresetObject {
   virtual void SetFlipState(FlipState state) { m_flipState = state; }
   /// Turns `effect` into the fill that shows this preset.
   void Describe(CSfx& effect) const;
+  /// Takes the state in which `effect`, a fill with this preset's file, shows it. One that no state gives is ignored.
+  void TakeFlipOf(const CSfx& effect);
 
  protected:
-  virtual PicturePlacement GetPlacement() const = 0;
+  virtual PicturePlacement PlacementOf(FlipState state) const = 0;
   /// Where the profile keeps the flip state.
   virtual CString GetProfileSection() const = 0;
   /// A stored state beyond `last` counts as none.

@@ -47,6 +47,16 @@ void CFlippablePresetDialog::ApplyPreset() {
   m_target.Apply(effect);
 }
 
+void CFlippablePresetDialog::TakeChartFlip() {
+  auto* preset = CurrentPreset<CFlippablePreset>();
+  if (!preset) return;
+  CSfx effect;
+  m_target.Read(effect);
+  preset->TakeFlipOf(effect);
+  UpdateControls();
+  OnUpdatePreview(FALSE, FALSE);
+}
+
 void CFlippablePresetDialog::ShowAdvancedControls() {
   for (const FlipRadio& radio : kFlipRadios) Show(radio.id, IsAdvanced());
   CPresetBaseDialog::ShowAdvancedControls();

@@ -16,6 +16,8 @@ class CFlippablePresetDialog : public CPresetBaseDialog {
   void UpdateControls() override;
 
   const CEffectTarget& Target() const { return m_target; }
+  /// For the preset that the chart has: shows it flipped as the chart has it, so that OK leaves the chart as it was.
+  void TakeChartFlip();
 
  private:
   void OnFlip(UINT radioId);

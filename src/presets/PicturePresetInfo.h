@@ -24,7 +24,7 @@ class CPicturePresetInfo final : public CFlippablePreset {
   void Draw(CDC* dc, const CRect& rect) override;
 
  private:
-  PicturePlacement GetPlacement() const override { return PICTURE_STRETCHED; }
+  PicturePlacement PlacementOf(FlipState) const override { return PICTURE_STRETCHED; }
   CString GetProfileSection() const override;
 
   Origin m_origin;

@@ -123,8 +123,10 @@ BOOL CPicturesPresetDialog::SelectCurrentPreset() {
     if (picture.GetName().CompareNoCase(title) == 0) match = index;
     if (picture.GetPath().CompareNoCase(path) == 0) break;
   }
+  if (match == kNoPreset) return FALSE;
   SelectPreset(match);
-  return match != kNoPreset;
+  TakeChartFlip();
+  return TRUE;
 }
 
 bool CPicturesPresetDialog::AllowsPictograph() const { return !Graph().Is3D() && !Graph().Read(ATTR_USE_DEPTH); }

@@ -30,8 +30,8 @@ void CTexturePresetInfo::SetFlipState(FlipState state) {
   CFlippablePreset::SetFlipState(state);
 }
 
-PicturePlacement CTexturePresetInfo::GetPlacement() const {
-  switch (GetFlipState()) {
+PicturePlacement CTexturePresetInfo::PlacementOf(FlipState state) const {
+  switch (state) {
     case FlipState::BricksHorizontal: return PICTURE_BRICKS_HORIZONTAL;
     case FlipState::BricksVertical: return PICTURE_BRICKS_VERTICAL;
     default: return PICTURE_TILED;

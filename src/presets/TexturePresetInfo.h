@@ -16,7 +16,7 @@ class CTexturePresetInfo final : public CFlippablePreset {
   void SetFlipState(FlipState state) override;
 
  private:
-  PicturePlacement GetPlacement() const override;
+  PicturePlacement PlacementOf(FlipState state) const override;
   CString GetProfileSection() const override;
   /// Doing it twice undoes it.
   void FlipBitmap(FlipState state);

@@ -69,8 +69,11 @@ BOOL CTexturesPresetDialog::SelectCurrentPreset() {
   const int group = path.IsEmpty() ? kNoGroup : FindGroupOf(path);
   if (group == kNoGroup) return FALSE;
   if (group != GetGroup()) ShowGroup(group);
-  SelectPreset(IndexOfPreset(SECFileSystem::GetBaseFileName(path)));
-  return CurrentPreset() != nullptr;
+  const int index = IndexOfPreset(SECFileSystem::GetBaseFileName(path));
+  if (index == kNoPreset) return FALSE;
+  SelectPreset(index);
+  TakeChartFlip();
+  return TRUE;
 }
 
 int CTexturesPresetDialog::FindGroupOf(const CString& path) const {

@@ -126,6 +126,19 @@ TEST_F(PictureTest, FlipsThePreviewAndTheChart) {
   EXPECT_EQ(FLIP_VERTICAL, Fill().flip);
 }
 
+TEST_F(PictureTest, OpensWithTheChartsFlipAndOkKeepsIt) {
+  PutCustom({L"Hills.wmf"});
+  Browse([](User& user) {
+    user.Click(IDC_FLIP_BOTH);
+    user.Click(IDOK);
+  });
+  Browse([](User& user) {
+    EXPECT_TRUE(user.IsTicked(IDC_FLIP_BOTH));
+    user.Click(IDOK);
+  });
+  EXPECT_EQ(FLIP_BOTH, Fill().flip);
+}
+
 TEST_F(PictureTest, OnlyAFlatChartCanBeAPictograph) {
   PutCustom({L"Hills.wmf"});
   Browse([](User& user) {

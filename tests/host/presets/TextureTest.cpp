@@ -82,20 +82,22 @@ TEST_F(TextureTest, FindsAMovedTextureByItsTitle) {
   Browse([](User& user) { EXPECT_EQ(L"Oak 2", CurrentName(user)); });
 }
 
+// Each radio, the corner of `FourColors` that it shows at the top left, and the fill it makes.
+constexpr struct {
+  int radio;
+  COLORREF topLeft;
+  PictureFlip flip;
+  PicturePlacement placement;
+} kFlips[] = {
+    {IDC_FLIP_NONE, kPureRed, FLIP_NONE, PICTURE_TILED},
+    {IDC_FLIP_VERTICAL, kPureBlue, FLIP_VERTICAL, PICTURE_TILED},
+    {IDC_FLIP_HORIZONTAL, kPureGreen, FLIP_HORIZONTAL, PICTURE_TILED},
+    {IDC_FLIP_BOTH, kPureYellow, FLIP_BOTH, PICTURE_TILED},
+    {IDC_BRICKS_HORIZONTAL, kPureRed, FLIP_NONE, PICTURE_BRICKS_HORIZONTAL},
+    {IDC_BRICKS_VERTICAL, kPureRed, FLIP_NONE, PICTURE_BRICKS_VERTICAL},
+};
+
 TEST_F(TextureTest, FlipsReachThePreviewAndTheChartButNotTheFile) {
-  const struct {
-    int radio;
-    COLORREF topLeft;
-    PictureFlip flip;
-    PicturePlacement placement;
-  } kFlips[] = {
-      {IDC_FLIP_NONE, kPureRed, FLIP_NONE, PICTURE_TILED},
-      {IDC_FLIP_VERTICAL, kPureBlue, FLIP_VERTICAL, PICTURE_TILED},
-      {IDC_FLIP_HORIZONTAL, kPureGreen, FLIP_HORIZONTAL, PICTURE_TILED},
-      {IDC_FLIP_BOTH, kPureYellow, FLIP_BOTH, PICTURE_TILED},
-      {IDC_BRICKS_HORIZONTAL, kPureRed, FLIP_NONE, PICTURE_BRICKS_HORIZONTAL},
-      {IDC_BRICKS_VERTICAL, kPureRed, FLIP_NONE, PICTURE_BRICKS_VERTICAL},
-  };
   PutFile(L"A\\Tile.bmp", FourColors().Bytes());
   for (const auto& row : kFlips) {
     SCOPED_TRACE(row.radio);
@@ -125,6 +127,39 @@ TEST_F(TextureTest, StartsFromTheFlipStateInTheProfile) {
     EXPECT_TRUE(user.IsTicked(IDC_FLIP_NONE));
     ClickCell(user, 0);
     EXPECT_TRUE(user.IsTicked(IDC_BRICKS_VERTICAL));
+  });
+}
+
+// OK on an untouched dialog must not undo the flip or the bricks of the chart's texture.
+TEST_F(TextureTest, OpensWithTheChartsFlipAndOkKeepsIt) {
+  PutFile(L"A\\Tile.bmp", FourColors().Bytes());
+  WriteProfile(L"Textures\\A\\Tile", L"Flipping State", 2);
+  const auto putFill = [&](PictureFlip flip, PicturePlacement placement) {
+    SfxRecord effect{};
+    effect.type = SFX_PICTURE;
+    effect.picture.flip = flip;
+    effect.picture.placement = placement;
+    wcscpy(effect.picture.path, UpperCasePath(L"A\\Tile.bmp").c_str());
+    m_chart.WriteSelected(ATTR_FILL_EFFECT, effect);
+  };
+  for (const auto& row : kFlips) {
+    SCOPED_TRACE(row.radio);
+    putFill(row.flip, row.placement);
+    Browse([&](User& user) {
+      user.Click(IDC_ADVANCED_OPTIONS);
+      EXPECT_TRUE(user.IsTicked(row.radio));
+      EXPECT_EQ(row.topLeft, user.Look(IDC_PREVIEW).At(1, 1));
+      user.Click(IDOK);
+    });
+    EXPECT_EQ(row.flip, Fill().flip);
+    EXPECT_EQ(row.placement, Fill().placement);
+  }
+
+  // A fill that no radio gives leaves the state of the profile.
+  putFill(FLIP_BOTH, PICTURE_STRETCHED);
+  Browse([](User& user) {
+    user.Click(IDC_ADVANCED_OPTIONS);
+    EXPECT_TRUE(user.IsTicked(IDC_FLIP_HORIZONTAL));
   });
 }
 
