@@ -1,12 +1,14 @@
 #include "demo/Canvas.h"
 
 #include <fstream>
+#include <vector>
 
 namespace demo {
 namespace {
 
 constexpr WORD kBitsPerPixel = 32;
 constexpr WORD kBitmapSignature = MAKEWORD('B', 'M');
+constexpr BYTE kOpaque = 0xFF;
 
 }  // namespace
 
@@ -46,10 +48,15 @@ bool Canvas::Save(const std::filesystem::path& path) const {
   fileHeader.bfOffBits = sizeof fileHeader + sizeof m_header;
   fileHeader.bfSize = fileHeader.bfOffBits + m_header.biSizeImage;
 
+  // GDI leaves the fourth byte of a pixel as it finds it, mostly 0, which viewers take for transparent.
+  const auto* pixels = static_cast<const RGBQUAD*>(m_pixels);
+  std::vector<RGBQUAD> opaque(pixels, pixels + m_header.biSizeImage / sizeof(RGBQUAD));
+  for (RGBQUAD& pixel : opaque) pixel.rgbReserved = kOpaque;
+
   std::ofstream file(path, std::ios::binary);
   file.write(reinterpret_cast<const char*>(&fileHeader), sizeof fileHeader);
   file.write(reinterpret_cast<const char*>(&m_header), sizeof m_header);
-  file.write(static_cast<const char*>(m_pixels), m_header.biSizeImage);
+  file.write(reinterpret_cast<const char*>(opaque.data()), m_header.biSizeImage);
   file.close();
   return file.good();
 }
