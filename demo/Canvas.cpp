@@ -8,7 +8,7 @@ namespace {
 
 constexpr WORD kBitsPerPixel = 32;
 constexpr WORD kBitmapSignature = MAKEWORD('B', 'M');
-constexpr DWORD kColorBits = 0x00FFFFFF;
+constexpr BYTE kOpaque = 0xFF;
 
 }  // namespace
 
@@ -48,11 +48,10 @@ bool Canvas::Save(const std::filesystem::path& path) const {
   fileHeader.bfOffBits = sizeof fileHeader + sizeof m_header;
   fileHeader.bfSize = fileHeader.bfOffBits + m_header.biSizeImage;
 
-  // GDI leaves the fourth byte of a pixel undefined, and the engine's blends set it, so readers that take it for alpha
-  // would show whatever GDI drew as transparent.
-  const auto* pixels = static_cast<const DWORD*>(m_pixels);
-  std::vector<DWORD> opaque(pixels, pixels + m_header.biSizeImage / sizeof(DWORD));
-  for (DWORD& pixel : opaque) pixel &= kColorBits;
+  // GDI leaves the fourth byte of a pixel as it finds it, mostly 0, which viewers take for transparent.
+  const auto* pixels = static_cast<const RGBQUAD*>(m_pixels);
+  std::vector<RGBQUAD> opaque(pixels, pixels + m_header.biSizeImage / sizeof(RGBQUAD));
+  for (RGBQUAD& pixel : opaque) pixel.rgbReserved = kOpaque;
 
   std::ofstream file(path, std::ios::binary);
   file.write(reinterpret_cast<const char*>(&fileHeader), sizeof fileHeader);

@@ -48,6 +48,15 @@ const std::initializer_list<Dialog> kDialogs = {
      [](Host& h) { return PromptChartTypesDialog(h.window, nullptr, &h.graph, FALSE, &h.applied, nullptr, TRUE); }},
     {L"new-chart", L"&New Chart...", L"column", OBJ_NONE,
      [](Host& h) { return PromptChartTypesDialog(h.window, nullptr, &h.graph, TRUE, &h.applied, "New Chart", TRUE); }},
+    {L"chart-type-kind", L"Chart Type, Te&lling Its Source...", L"column", OBJ_NONE,
+     [](Host& h) {
+       int source = 0;  // 1 the gallery, 2 a template file: this host has no use for it
+       return PromptChartTypesDialogEx(h.window, nullptr, &h.graph, FALSE, &h.applied, nullptr, &source);
+     }},
+    {L"chart-type-area", L"Chart Type with D&ata Area...", L"column", OBJ_NONE,
+     [](Host& h) {
+       return PromptChartTypesDialogWithDA(h.window, nullptr, &h.graph, FALSE, nullptr, &h.applied, nullptr);
+     }},
     {L"titles", L"T&itles...", L"column", OBJ_NONE,
      [](Host& host) { return PromptTitleDialog(host.window, nullptr, &host.graph, host.env, &host.applied, nullptr); }},
 

@@ -180,6 +180,28 @@ TEST(Attributes, ClearingHighlightsSparesWholeSeries) {
   EXPECT_EQ(chart.Get(ATTR_FILL_COLOR, Riser(0, 1)), kRed);
 }
 
+// What a host gets before it has set anything, and that it can find elements of it without drawing first.
+TEST(Graphs, ANewGraphIsAColumnChartWithTitleAndLegend) {
+  constexpr short kOutsideAnySeries = -1;
+  Chart chart;
+  EXPECT_EQ(chart.Get(ATTR_CHART_TYPE), (ChartType{MAJOR_BAR, MINOR_CLUSTERED}));
+  EXPECT_EQ(GetGraphOrientation(chart), ORIENTATION_VERTICAL);
+  short series = 0, groups = 0;
+  GetSGCount(chart, TV_COUNT_SHOWN, &series, &groups);
+  EXPECT_EQ(series, 3);
+  EXPECT_EQ(groups, 4);
+  EXPECT_TRUE(chart.Get(ATTR_TITLE_SHOWN));
+  EXPECT_FALSE(chart.Title().empty());
+  EXPECT_TRUE(chart.Get(ATTR_LEGEND_SHOWN));
+
+  DetNodeRef node{};
+  EXPECT_TRUE(GetDetNode(chart, OBJ_TITLE, kOutsideAnySeries, kOutsideAnySeries, 0, &node));
+  EXPECT_EQ(LockDetNodeRef(&node)->object, OBJ_TITLE);
+  EXPECT_TRUE(GetDetNode(chart, OBJ_SERIES_RISER, 2, 3, 0, &node));
+  EXPECT_FALSE(GetDetNode(chart, OBJ_SERIES_RISER, 3, 0, 0, &node));
+  EXPECT_EQ(LockDetNodeRef(&node), nullptr);
+}
+
 TEST(Graphs, ACloneIsIndependentAndNothingLeaks) {
   const auto useGraphs = [] {
     Chart chart;
@@ -190,6 +212,8 @@ TEST(Graphs, ACloneIsIndependentAndNothingLeaks) {
     clone.Set(ATTR_FILL_COLOR, kGreen, Riser(0));
     return equal && clone.Title() != chart.Title() && chart.Get(ATTR_FILL_COLOR, Riser(0)) == kRed;
   };
+  // The first round builds the tables that the engine keeps for good.
+  EXPECT_TRUE(useGraphs());
   const long blocks = EngineLiveBlocks();
   EXPECT_TRUE(useGraphs());
   EXPECT_EQ(EngineLiveBlocks(), blocks);

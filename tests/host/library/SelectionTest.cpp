@@ -123,6 +123,10 @@ TEST(Selection, EveryDrawnElementCanBeClickedAndIsClassified) {
     std::set<int> axes;
     for (const auto& [object, point] : places) {
       chart.Click(point, false);
+      // The queries classify the first element, so it has to be the one clicked.
+      const SelItem* first = Select_GetFirstItem(chart.selection, 0);
+      ASSERT_NE(first, nullptr) << "object " << object;
+      EXPECT_EQ(first->object, object);
       EXPECT_TRUE(chart.Item() != kOther || object == OBJ_GAUGE_VALUE) << "object " << object;
       items.insert(chart.Item());
       axes.insert(chart.Axis());
