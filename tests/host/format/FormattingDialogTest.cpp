@@ -37,6 +37,18 @@ class FormattingDialog : public test::ChartTest {
     user.ClickAt(bar, {button.left + 5, button.top + 5});
   }
 
+  // Turns on the elements that a chart lacks until it is asked for them.
+  void ShowEveryElement() {
+    m_chart.Write(ATTR_DATA_LABELS_SHOWN, {SERIES_EVERY, TRUE});
+    m_chart.Write(ATTR_SLICE_LABEL_CONTENT, {SERIES_EVERY, LABEL_VALUE | LABEL_TEXT});
+    m_chart.Write(ATTR_SERIES_LINES_SHOWN, TRUE);
+    m_chart.Write(ATTR_TREND_LINEAR, TRUE);
+    m_chart.Write(OBJ_Y1_CUSTOM_LINE, ID_NONE, ID_NONE, ATTR_CUSTOM_LINE_SHOWN, TRUE);
+    m_chart.Write(OBJ_Y1_CUSTOM_LINE, ID_NONE, ID_NONE, ATTR_CUSTOM_LINE_VALUE, 30.0);
+    m_chart.Write(ATTR_Y1_RANGE, {.mode = RANGE_MANUAL, .reserved = {}, .maximum = 160, .minimum = -20});
+    m_chart.Draw();
+  }
+
   // Moves through the picker's popup by keyboard.
   static void PickColor(User& user, std::initializer_list<UINT> keys) {
     user.Focus(IDC_FORMAT_COLOR);
@@ -70,12 +82,22 @@ TEST_F(FormattingDialog, EachElementGetsItsCaptionAndTabs) {
       {L"column", OBJ_DATA_LABEL, L"Format Data Labels", {L"Font", L"Fill", L"Border", L"Number", L"Layout"}},
       {L"line", OBJ_SERIES_MARKER, L"Format Series Marker", {L"Fill", L"Border"}},
       {L"pie", OBJ_PIE_SLICE, L"Format Pie Slice", {L"Fill", L"Border"}},
+      {L"column", OBJ_LEGEND_MARKER, L"Format Series Marker", {L"Fill", L"Border"}},
+      {L"line", OBJ_SERIES_LINE, L"Format Connector Line", {L"Line"}},
+      {L"stacked", OBJ_RISER_CONNECTOR, L"Format Connector Line", {L"Line"}},
+      {L"column", OBJ_Y1_ZERO_LINE, L"Format Zero Line", {L"Line"}},
+      {L"line", OBJ_TREND_LINEAR, L"Format Trend Line", {L"Line"}},
+      {L"column", OBJ_Y1_CUSTOM_LINE, L"Format User Line", {L"Line", L"Scales", L"Layout"}},
+      {L"ring", OBJ_FEELER_LINE, L"Format Feeler Lines", {L"Line"}},
+      {L"gauge", OBJ_PIE_LABEL, L"Format Pie Label", {L"Font", L"Fill", L"Border", L"Layout"}},
+      {L"ring", OBJ_TOTAL_LABEL, L"Format Total Label", {L"Font", L"Fill", L"Border", L"Number", L"Layout"}},
   };
   for (const auto& [chart, object, caption, tabs] : cases) {
     SCOPED_TRACE(caption);
     m_chart.Load(chart);
-    m_chart.Write(ATTR_DATA_LABELS_SHOWN, {SERIES_EVERY, TRUE});
+    ShowEveryElement();
     m_chart.Select(object);
+    ASSERT_NE(Select_GetFirstItem(m_chart.selection, 0), nullptr);
     const std::string before = m_chart.Bytes();
     Run([&](User& user) {
       EXPECT_EQ(user.Caption(), caption);
