@@ -192,6 +192,8 @@ TEST_F(FormattingDialog, ASeriesGetsATextureAndADashedBorder) {
 
   const auto riser = [&](short series, auto attribute) { return m_chart.Read(OBJ_SERIES_RISER, series, 2, attribute); };
   EXPECT_EQ(riser(0, ATTR_FILL_EFFECT).type, SFX_PICTURE);
+  EXPECT_EQ(riser(0, ATTR_LINE_MODE), PAINT_COLOR);
+  EXPECT_EQ(riser(1, ATTR_LINE_MODE), PAINT_NONE);
   EXPECT_EQ(riser(0, ATTR_LINE_WIDTH_POINTS), 225);
   EXPECT_EQ(riser(0, ATTR_LINE_PATTERN), 8);
   EXPECT_EQ(riser(1, ATTR_FILL_EFFECT).type, SFX_NONE);
