@@ -4,9 +4,12 @@
 #include "mfc/StandardIds.h"
 #include "resources/common/CommonIds.h"
 #include "resources/format/FormattingIds.h"
+#include "resources/gridscale/GridScaleIds.h"
+#include "resources/options/LegendIds.h"
 #include "resources/options/TitleIds.h"
 #include "resources/presets/PresetIds.h"
 #include "support/ChartTest.h"
+#include "support/Windows.h"
 
 namespace {
 
@@ -107,6 +110,37 @@ TEST_F(FormattingDialog, EachElementGetsItsCaptionAndTabs) {
     });
     EXPECT_EQ(m_applied, 0);
     EXPECT_EQ(m_chart.Bytes(), before);
+  }
+}
+
+TEST_F(FormattingDialog, ATabBorrowsThePageThatSuitsTheChart) {
+  const struct {
+    const wchar_t* chart;
+    short object;
+    const wchar_t* tab;
+    int control;  // of the page expected, or shown on none
+    bool shown;
+  } cases[] = {
+      {L"time", OBJ_GROUP_MAJOR_GRID, L"Scales", IDC_TIME_MINIMUM, true},
+      {L"column", OBJ_GROUP_MAJOR_GRID, L"Scales", IDC_TIME_MINIMUM, false},
+      {L"column", OBJ_LEGEND_BOX, L"Layout", IDC_SHOW_LEGEND, true},
+      {L"3d-bar", OBJ_LEGEND_BOX, L"Layout", IDC_SHOW_LEGEND, false},
+  };
+  for (const auto& [chart, object, tab, control, shown] : cases) {
+    SCOPED_TRACE(test::Narrow(chart) + ", " + test::Narrow(tab));
+    m_chart.Load(chart);
+    m_chart.Write(ATTR_GROUP_DISPLAY, m_chart.Read(ATTR_GROUP_DISPLAY) | AXIS_SHOW_MAJOR_GRID);
+    m_chart.Write(ATTR_3D_LEGEND_SHOWN, TRUE);
+    m_chart.Draw();
+    m_chart.Select(object);
+    ASSERT_NE(Select_GetFirstItem(m_chart.selection, 0), nullptr);
+    Run([&](User& user) {
+      user.ChooseTab(tab);
+      EXPECT_EQ(user.CurrentTab(), tab);
+      EXPECT_EQ(user.IsShown(control), shown);
+      user.Inspect("format-borrowed-" + test::Narrow(chart));
+      user.Click(IDCANCEL);
+    });
   }
 }
 
