@@ -9,6 +9,7 @@
 #include "resources/options/TitleIds.h"
 #include "resources/presets/PresetIds.h"
 #include "support/ChartTest.h"
+#include "support/Colors.h"
 #include "support/Windows.h"
 
 namespace {
@@ -232,6 +233,31 @@ TEST_F(FormattingDialog, ASeriesGetsATextureAndADashedBorder) {
   EXPECT_EQ(riser(0, ATTR_LINE_PATTERN), 8);
   EXPECT_EQ(riser(1, ATTR_FILL_EFFECT).type, SFX_NONE);
   EXPECT_EQ(riser(1, ATTR_LINE_PATTERN), LINE_STYLE_SOLID);
+}
+
+TEST_F(FormattingDialog, TheFillSampleShowsThePatternInItsTwoColours) {
+  const std::wstring patternTip = L"Pattern: Foreground R = 0, G = 0, B = 255  Background R = 255, G = 255, B = 0";
+  const struct {
+    short pattern;
+    bool twoColours;
+  } cases[] = {{PATTERN_FIRST_HATCH + 2, true},
+               {PATTERN_FIRST_BITMAP, true},
+               {PATTERN_LAST_BITMAP + 1, false},
+               {PATTERN_FIRST_MODEL + 3, false}};
+  m_chart.Select(OBJ_SERIES_RISER);
+  m_chart.WriteSelected(ATTR_FILL_COLOR, {0, 0, 0xFF00});
+  m_chart.WriteSelected(ATTR_PATTERN_BACKGROUND, {0xFF00, 0xFF00, 0});
+  for (const auto& [pattern, twoColours] : cases) {
+    SCOPED_TRACE(pattern);
+    m_chart.WriteSelected(ATTR_FILL_PATTERN, pattern);
+    Run([&](User& user) {
+      const test::Picture sample = user.Look(IDC_FORMAT_SAMPLE);
+      EXPECT_GT(sample.Count(test::kPureBlue), 0u);
+      EXPECT_EQ(sample.Count(test::kPureYellow) > 0, twoColours);
+      EXPECT_EQ(user.ToolTip(IDC_FORMAT_SAMPLE), patternTip);
+      user.Click(IDCANCEL);
+    });
+  }
 }
 
 TEST_F(FormattingDialog, TheToolBarWorksFromTheKeyboard) {
