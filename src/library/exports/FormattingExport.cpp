@@ -11,10 +11,12 @@ int PromptFormattingDialog(HWND parent, HWND view, TvGraph** graphVar, TvSelList
     CDrawEnv drawEnv(env);
     const auto savedColors = CColorDialog::GetSavedCustomColors();
     if (customColors) std::copy_n(customColors, savedColors.size(), savedColors.begin());
-    if (!chart.RequireSelection()) return kDialogNotRun;
 
-    CFormattingDialog dialog(parentWindow, viewWindow, &chart.graph, &chart.selection, &drawEnv, caption);
-    const int endCode = RunModal(dialog, applied);
+    int endCode = kDialogNotRun;
+    if (chart.RequireSelection()) {
+      CFormattingDialog dialog(parentWindow, viewWindow, &chart.graph, &chart.selection, &drawEnv, caption);
+      endCode = RunModal(dialog, applied);
+    }
     if (customColors) std::ranges::copy(savedColors, customColors);
     return endCode;
   });

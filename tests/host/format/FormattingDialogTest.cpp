@@ -4,9 +4,13 @@
 #include "mfc/StandardIds.h"
 #include "resources/common/CommonIds.h"
 #include "resources/format/FormattingIds.h"
+#include "resources/gridscale/GridScaleIds.h"
+#include "resources/options/LegendIds.h"
 #include "resources/options/TitleIds.h"
 #include "resources/presets/PresetIds.h"
 #include "support/ChartTest.h"
+#include "support/Colors.h"
+#include "support/Windows.h"
 
 namespace {
 
@@ -35,6 +39,18 @@ class FormattingDialog : public test::ChartTest {
     RECT button{};
     SendMessageW(bar, TB_GETRECT, command, reinterpret_cast<LPARAM>(&button));
     user.ClickAt(bar, {button.left + 5, button.top + 5});
+  }
+
+  // Turns on the elements that a chart lacks until it is asked for them.
+  void ShowEveryElement() {
+    m_chart.Write(ATTR_DATA_LABELS_SHOWN, {SERIES_EVERY, TRUE});
+    m_chart.Write(ATTR_SLICE_LABEL_CONTENT, {SERIES_EVERY, LABEL_VALUE | LABEL_TEXT});
+    m_chart.Write(ATTR_SERIES_LINES_SHOWN, TRUE);
+    m_chart.Write(ATTR_TREND_LINEAR, TRUE);
+    m_chart.Write(OBJ_Y1_CUSTOM_LINE, ID_NONE, ID_NONE, ATTR_CUSTOM_LINE_SHOWN, TRUE);
+    m_chart.Write(OBJ_Y1_CUSTOM_LINE, ID_NONE, ID_NONE, ATTR_CUSTOM_LINE_VALUE, 30.0);
+    m_chart.Write(ATTR_Y1_RANGE, {.mode = RANGE_MANUAL, .reserved = {}, .maximum = 160, .minimum = -20});
+    m_chart.Draw();
   }
 
   // Moves through the picker's popup by keyboard.
@@ -70,12 +86,22 @@ TEST_F(FormattingDialog, EachElementGetsItsCaptionAndTabs) {
       {L"column", OBJ_DATA_LABEL, L"Format Data Labels", {L"Font", L"Fill", L"Border", L"Number", L"Layout"}},
       {L"line", OBJ_SERIES_MARKER, L"Format Series Marker", {L"Fill", L"Border"}},
       {L"pie", OBJ_PIE_SLICE, L"Format Pie Slice", {L"Fill", L"Border"}},
+      {L"column", OBJ_LEGEND_MARKER, L"Format Series Marker", {L"Fill", L"Border"}},
+      {L"line", OBJ_SERIES_LINE, L"Format Connector Line", {L"Line"}},
+      {L"stacked", OBJ_RISER_CONNECTOR, L"Format Connector Line", {L"Line"}},
+      {L"column", OBJ_Y1_ZERO_LINE, L"Format Zero Line", {L"Line"}},
+      {L"line", OBJ_TREND_LINEAR, L"Format Trend Line", {L"Line"}},
+      {L"column", OBJ_Y1_CUSTOM_LINE, L"Format User Line", {L"Line", L"Scales", L"Layout"}},
+      {L"ring", OBJ_FEELER_LINE, L"Format Feeler Lines", {L"Line"}},
+      {L"gauge", OBJ_PIE_LABEL, L"Format Pie Label", {L"Font", L"Fill", L"Border", L"Layout"}},
+      {L"ring", OBJ_TOTAL_LABEL, L"Format Total Label", {L"Font", L"Fill", L"Border", L"Number", L"Layout"}},
   };
   for (const auto& [chart, object, caption, tabs] : cases) {
     SCOPED_TRACE(caption);
     m_chart.Load(chart);
-    m_chart.Write(ATTR_DATA_LABELS_SHOWN, {SERIES_EVERY, TRUE});
+    ShowEveryElement();
     m_chart.Select(object);
+    ASSERT_NE(Select_GetFirstItem(m_chart.selection, 0), nullptr);
     const std::string before = m_chart.Bytes();
     Run([&](User& user) {
       EXPECT_EQ(user.Caption(), caption);
@@ -85,6 +111,37 @@ TEST_F(FormattingDialog, EachElementGetsItsCaptionAndTabs) {
     });
     EXPECT_EQ(m_applied, 0);
     EXPECT_EQ(m_chart.Bytes(), before);
+  }
+}
+
+TEST_F(FormattingDialog, ATabBorrowsThePageThatSuitsTheChart) {
+  const struct {
+    const wchar_t* chart;
+    short object;
+    const wchar_t* tab;
+    int control;  // of the page expected, or shown on none
+    bool shown;
+  } cases[] = {
+      {L"time", OBJ_GROUP_MAJOR_GRID, L"Scales", IDC_TIME_MINIMUM, true},
+      {L"column", OBJ_GROUP_MAJOR_GRID, L"Scales", IDC_TIME_MINIMUM, false},
+      {L"column", OBJ_LEGEND_BOX, L"Layout", IDC_SHOW_LEGEND, true},
+      {L"3d-bar", OBJ_LEGEND_BOX, L"Layout", IDC_SHOW_LEGEND, false},
+  };
+  for (const auto& [chart, object, tab, control, shown] : cases) {
+    SCOPED_TRACE(test::Narrow(chart) + ", " + test::Narrow(tab));
+    m_chart.Load(chart);
+    m_chart.Write(ATTR_GROUP_DISPLAY, m_chart.Read(ATTR_GROUP_DISPLAY) | AXIS_SHOW_MAJOR_GRID);
+    m_chart.Write(ATTR_3D_LEGEND_SHOWN, TRUE);
+    m_chart.Draw();
+    m_chart.Select(object);
+    ASSERT_NE(Select_GetFirstItem(m_chart.selection, 0), nullptr);
+    Run([&](User& user) {
+      user.ChooseTab(tab);
+      EXPECT_EQ(user.CurrentTab(), tab);
+      EXPECT_EQ(user.IsShown(control), shown);
+      user.Inspect("format-borrowed-" + test::Narrow(chart));
+      user.Click(IDCANCEL);
+    });
   }
 }
 
@@ -170,10 +227,37 @@ TEST_F(FormattingDialog, ASeriesGetsATextureAndADashedBorder) {
 
   const auto riser = [&](short series, auto attribute) { return m_chart.Read(OBJ_SERIES_RISER, series, 2, attribute); };
   EXPECT_EQ(riser(0, ATTR_FILL_EFFECT).type, SFX_PICTURE);
+  EXPECT_EQ(riser(0, ATTR_LINE_MODE), PAINT_COLOR);
+  EXPECT_EQ(riser(1, ATTR_LINE_MODE), PAINT_NONE);
   EXPECT_EQ(riser(0, ATTR_LINE_WIDTH_POINTS), 225);
   EXPECT_EQ(riser(0, ATTR_LINE_PATTERN), 8);
   EXPECT_EQ(riser(1, ATTR_FILL_EFFECT).type, SFX_NONE);
   EXPECT_EQ(riser(1, ATTR_LINE_PATTERN), LINE_STYLE_SOLID);
+}
+
+TEST_F(FormattingDialog, TheFillSampleShowsThePatternInItsTwoColours) {
+  const std::wstring patternTip = L"Pattern: Foreground R = 0, G = 0, B = 255  Background R = 255, G = 255, B = 0";
+  const struct {
+    short pattern;
+    bool twoColours;
+  } cases[] = {{PATTERN_FIRST_HATCH + 2, true},
+               {PATTERN_FIRST_BITMAP, true},
+               {PATTERN_LAST_BITMAP + 1, false},
+               {PATTERN_FIRST_MODEL + 3, false}};
+  m_chart.Select(OBJ_SERIES_RISER);
+  m_chart.WriteSelected(ATTR_FILL_COLOR, {0, 0, 0xFF00});
+  m_chart.WriteSelected(ATTR_PATTERN_BACKGROUND, {0xFF00, 0xFF00, 0});
+  for (const auto& [pattern, twoColours] : cases) {
+    SCOPED_TRACE(pattern);
+    m_chart.WriteSelected(ATTR_FILL_PATTERN, pattern);
+    Run([&](User& user) {
+      const test::Picture sample = user.Look(IDC_FORMAT_SAMPLE);
+      EXPECT_GT(sample.Count(test::kPureBlue), 0u);
+      EXPECT_EQ(sample.Count(test::kPureYellow) > 0, twoColours);
+      EXPECT_EQ(user.ToolTip(IDC_FORMAT_SAMPLE), patternTip);
+      user.Click(IDCANCEL);
+    });
+  }
 }
 
 TEST_F(FormattingDialog, TheToolBarWorksFromTheKeyboard) {
