@@ -87,6 +87,16 @@ TEST_F(AppearancePages, OneSeriesOfColumnsBecomesALineOrAnArea) {
   EXPECT_EQ(m_chart.Read(OBJ_SERIES_RISER, 1, 0, ATTR_SERIES_DISPLAY), BAR_SERIES_AS_LINE);
 }
 
+TEST_F(AppearancePages, ASeriesOfARadarMayBeShownAsAnArea) {
+  m_chart.Load(L"radar");
+  m_chart.Select(OBJ_SERIES_MARKER);
+  SeriesOptions(None, [](User& user) {
+    EXPECT_TRUE(ChangesPreview(user, [&] { user.Pick(IDC_SHOW_SERIES_AS, L"Area"); }));
+    user.Inspect("series-appearance-radar");
+    EXPECT_TRUE(ChangesPreview(user, [&] { user.Pick(IDC_SHOW_SERIES_AS, L"Line"); }));
+  });
+}
+
 TEST_F(AppearancePages, AnOverlapOfZeroIsInTheMiddleOfItsSlider) {
   ChartOptions(None, [](User& user) {
     const test::Picture atFirst = user.Look(IDC_OVERLAP_SLIDER);
