@@ -342,6 +342,16 @@ TEST(Radar, AreasRiseFromZeroOrFromTheMinimum) {
   }
 }
 
+TEST(Radar, ASeriesOfLinesMayBeShownAsAnArea) {
+  Chart chart = ChartOf(kRadar);
+  chart.Set(ATTR_SERIES_DISPLAY, BAR_SERIES_AS_AREA, {.series = 1});
+  const ClickMap map(chart);
+  EXPECT_GT(map.Of(OBJ_SERIES_AREA, 1).clicks, 0);
+  EXPECT_EQ(map.Of(OBJ_SERIES_LINE, 1).clicks, 0);
+  EXPECT_EQ(map.Of(OBJ_SERIES_AREA, 0).clicks, 0);
+  EXPECT_GT(map.Of(OBJ_SERIES_LINE, 0).clicks, 0);
+}
+
 TEST(Gauge, NeedleTurnsClockwiseWithItsValue) {
   Chart chart = ChartOf(kGauge, {{20}, {50}, {80}});
   chart.Set(ATTR_Y1_RANGE, {RANGE_MANUAL, {}, 100, 0});

@@ -17,7 +17,7 @@ Family FamilyOf(const Graph& graph) {
     case ChartKind::Scatter:
     case ChartKind::Bubble: return {LayOutScatter, CurveLegendEntries};
     case ChartKind::Histogram: return {LayOutHistogram, NoLegendEntries};
-    case ChartKind::Stock: return {LayOutStock};
+    case ChartKind::Stock: return {LayOutStock, CurveLegendEntries};
     case ChartKind::Gantt: return {LayOutGantt};
     case ChartKind::Pie: return {LayOutPies, SliceLegendEntries};
     case ChartKind::Funnel: return {LayOutFunnels, SliceLegendEntries};

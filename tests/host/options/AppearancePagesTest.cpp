@@ -87,6 +87,31 @@ TEST_F(AppearancePages, OneSeriesOfColumnsBecomesALineOrAnArea) {
   EXPECT_EQ(m_chart.Read(OBJ_SERIES_RISER, 1, 0, ATTR_SERIES_DISPLAY), BAR_SERIES_AS_LINE);
 }
 
+TEST_F(AppearancePages, RadarsAndStocksShowASeriesAsALineOrAnArea) {
+  const struct {
+    const wchar_t* chart;
+    short selected;
+    std::vector<const wchar_t*> looks;  // each unlike the one before
+    std::vector<int> controls;          // that change the first look
+  } cases[] = {
+      {L"radar", OBJ_SERIES_MARKER, {L"Area", L"Line"}, {}},
+      {L"stock", OBJ_STOCK_RANGE_LINE, {L"Line", L"Area", L"Default for chart type"}, {IDC_SHAPE, IDC_CONNECT_LINES}},
+  };
+  for (const auto& [chart, selected, looks, controls] : cases) {
+    SCOPED_TRACE(test::Narrow(chart));
+    m_chart.Load(chart);
+    m_chart.Select(selected);
+    SeriesOptions(None, [&](User& user) {
+      for (const wchar_t* look : looks) {
+        EXPECT_TRUE(ChangesPreview(user, [&] { user.Pick(IDC_SHOW_SERIES_AS, look); })) << test::Narrow(look);
+        if (look != looks.front()) continue;
+        user.Inspect("series-appearance-" + test::Narrow(chart));
+        ExpectEachChangesPreview(user, controls);
+      }
+    });
+  }
+}
+
 TEST_F(AppearancePages, AnOverlapOfZeroIsInTheMiddleOfItsSlider) {
   ChartOptions(None, [](User& user) {
     const test::Picture atFirst = user.Look(IDC_OVERLAP_SLIDER);

@@ -1,4 +1,8 @@
+#include <utility>
+
 #include "torvane/draw/cartesian/CartesianCharts.h"
+#include "torvane/draw/cartesian/Curves.h"
+#include "torvane/draw/cartesian/DataLabels.h"
 #include "torvane/draw/cartesian/Risers.h"
 #include "torvane/draw/cartesian/Statistics.h"
 #include "torvane/model/Extent.h"
@@ -114,6 +118,16 @@ class Quote {
   Extent m_range;
 };
 
+void AddShownAsCurve(Plot& plot, const PlottedSeries& shown, double slot) {
+  const Layer flat{};
+  if (shown.look == SeriesLook::Area) AddArea(plot, shown, flat, slot);
+  if (shown.look == SeriesLook::Line) {
+    AddLine(plot, shown, flat);
+    AddMarkers(plot, shown, flat);
+  }
+  if (shown.look != SeriesLook::Riser) AddCurveLabels(plot, shown, flat);
+}
+
 }  // namespace
 
 void LayOutStock(SceneBuilder& builder, const Box& area) {
@@ -128,16 +142,25 @@ void LayOutStock(SceneBuilder& builder, const Box& area) {
   for (int series = 0; series < count; ++series) {
     const Lane lane = Lane::InSlot(plot.Base(), groups.slot, series, count, graph.Get(ATTR_STOCK_GAP_WIDTH),
                                    count > 1 ? kApartPercent : 0);
-    // A trend follows the closing prices, or the highs where there are none.
+    // A trend follows the closing prices, or the highs where there are none. So does a series that is shown as a
+    // line or an area in place of its quotes.
     PlottedSeries prices{series, SeriesLook::Line};
+    PlottedSeries shown{series, graph.LookOf(series)};
+    bool broken = false;
     for (int group = 0; group < graph.GroupCount(); ++group) {
       const double place = groups.places[group];
       Quote quote(plot, series, group, place, lane);
-      if (!plot.Base().scale.Contains(place) || !quote.IsDrawn()) continue;
-      quote.Add();
+      if (!plot.Base().scale.Contains(place) || !quote.IsDrawn()) {
+        broken = true;
+        continue;
+      }
+      if (shown.look == SeriesLook::Riser) quote.Add();
       const double price = quote.Price(Field::Close).value_or(*quote.Price(Field::High));
       prices.data.push_back({group, place, price, price, price});
+      shown.data.push_back({group, place, price, BaseValue(plot, series), price});
+      shown.data.back().startsRun = std::exchange(broken, false);
     }
+    AddShownAsCurve(plot, shown, groups.slot);
     AddErrorBars(plot, prices, lane.offset);
     AddTrendlines(plot, prices);
   }

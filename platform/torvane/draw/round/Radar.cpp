@@ -41,6 +41,9 @@ constexpr AxisKeys kY2{NumericAxis::Y2,    ATTR_Y2_DISPLAY,      ATTR_Y2_SCALE, 
 
 bool IsFilled(const Graph& graph) { return graph.IsStacked() || graph.Type().minor == MINOR_RADAR_FILLED; }
 
+/// A series of a radar of lines may be shown as an area of its own.
+bool IsFilled(const Graph& graph, int series) { return IsFilled(graph) || graph.LookOf(series) == SeriesLook::Area; }
+
 /// How the spokes and their names show.
 struct Spokes {
   short display;
@@ -164,7 +167,7 @@ void Radar::Add() {
   for (int series = 0; series < m_graph.SeriesCount(); ++series) {
     readings.push_back(ReadingsOf(series));
     if (readings.back().empty()) continue;
-    if (IsFilled(m_graph)) {
+    if (IsFilled(m_graph, series)) {
       AddArea(series, readings.back());
     } else {
       AddOutline(series, readings.back());
@@ -348,6 +351,7 @@ std::vector<LegendEntry> RadarLegendEntries(const SceneBuilder& builder) {
   std::vector<LegendEntry> entries = DefaultLegendEntries(builder);
   if (IsFilled(graph)) return entries;
   for (LegendEntry& entry : entries) {
+    if (IsFilled(graph, entry.sample.series)) continue;
     const short flags = graph.OfSeries(ATTR_SERIES_LINE_FLAGS, entry.sample.series);
     entry.symbol = !(flags & SERIES_SHOW_LINES)    ? LegendEntry::Symbol::Marker
                    : (flags & SERIES_SHOW_MARKERS) ? LegendEntry::Symbol::LineAndMarker
