@@ -352,6 +352,23 @@ TEST(Radar, ASeriesOfLinesMayBeShownAsAnArea) {
   EXPECT_GT(map.Of(OBJ_SERIES_LINE, 0).clicks, 0);
 }
 
+TEST(Radar, TrendlinesRunRoundTheSpokes) {
+  const std::pair<Attr<short>, short> kinds[] = {{ATTR_TREND_LINEAR, OBJ_TREND_LINEAR},
+                                                 {ATTR_TREND_LOGARITHMIC, OBJ_TREND_LOGARITHMIC},
+                                                 {ATTR_TREND_POLYNOMIAL, OBJ_TREND_POLYNOMIAL},
+                                                 {ATTR_TREND_EXPONENTIAL, OBJ_TREND_EXPONENTIAL},
+                                                 {ATTR_TREND_MOVING_AVERAGE, OBJ_TREND_MOVING_AVERAGE}};
+  for (const auto& [trend, object] : kinds) {
+    Chart chart = ChartOf(kRadar);
+    chart.Set(trend, TRUE, {.series = 1});
+    chart.Set(ATTR_TREND_EQUATION_SHOWN, TRUE, {.series = 1});
+    const ClickMap map(chart);
+    EXPECT_GT(map.Of(object, 1).clicks, 0) << object;
+    EXPECT_EQ(map.Of(object, 0).clicks, 0) << object;
+    EXPECT_EQ(map.Of(OBJ_TREND_TEXT, 1).clicks > 0, object != OBJ_TREND_MOVING_AVERAGE) << object;
+  }
+}
+
 TEST(Gauge, NeedleTurnsClockwiseWithItsValue) {
   Chart chart = ChartOf(kGauge, {{20}, {50}, {80}});
   chart.Set(ATTR_Y1_RANGE, {RANGE_MANUAL, {}, 100, 0});
