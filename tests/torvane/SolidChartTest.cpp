@@ -369,6 +369,84 @@ TEST(Radar, TrendlinesRunRoundTheSpokes) {
   }
 }
 
+TEST(Gauge, ASeriesShowsAsANeedleALineOrASector) {
+  const auto drawn = [](std::function<void(Chart&)> change) {
+    Chart chart = ChartOf(kGauge, {{30}, {60}});
+    chart.Set(ATTR_Y1_RANGE, {RANGE_MANUAL, {}, 100, 0});
+    change(chart);
+    return chart;
+  };
+  const Chart plain = drawn([](Chart&) {});
+  const int needle = ClickMap(plain).Of(OBJ_GAUGE_NEEDLE, 1).clicks;
+  ASSERT_GT(needle, 0);
+
+  const int line =
+      ClickMap(drawn([](Chart& chart) { chart.Set(ATTR_SERIES_DISPLAY, BAR_SERIES_AS_LINE, {.series = 1}); }))
+          .Of(OBJ_GAUGE_NEEDLE, 1)
+          .clicks;
+  EXPECT_GT(line, 0);
+  EXPECT_LT(line, needle);
+  const ClickMap sector(drawn([](Chart& chart) { chart.Set(ATTR_SERIES_DISPLAY, BAR_SERIES_AS_AREA, {.series = 1}); }));
+  EXPECT_GT(sector.Of(OBJ_GAUGE_NEEDLE, 1).clicks, 4 * needle);
+  EXPECT_GT(sector.Of(OBJ_GAUGE_NEEDLE, 0).clicks, 0) << "the needle lies over the sector";
+
+  // Each riser shape but the plain one gives the needle a head of its own.
+  std::vector<Drawing> shapes;
+  shapes.emplace_back(plain);
+  for (const short shape : {MARKER_CIRCLE, MARKER_STAR, MARKER_TRIANGLE, MARKER_BEVELED_BOX}) {
+    const Chart headed = drawn([&](Chart& chart) { chart.Set(ATTR_MARKER_SHAPE, shape, {.series = 1}); });
+    EXPECT_GT(ClickMap(headed).Of(OBJ_GAUGE_NEEDLE, 1).clicks, needle) << shape;
+    Drawing drawing(headed);
+    for (const Drawing& other : shapes) EXPECT_FALSE(drawing.LooksLike(other)) << shape;
+    shapes.push_back(std::move(drawing));
+  }
+}
+
+TEST(Gauge, ATrendPointsAtTheValueItGivesTheNextDial) {
+  // Three dials one above the other, so that they share the x of their hubs; 50 points straight up.
+  constexpr int kLeft = -1;
+  constexpr int kUp = 0;
+  constexpr int kRight = 1;
+  const struct {
+    Attr<short> trend;
+    short object;
+    std::optional<int> sides[3];  // of the hub, on each dial; none where the trend has no pointer
+  } cases[] = {
+      {ATTR_TREND_LINEAR, OBJ_TREND_LINEAR, {kUp, kRight, kRight}},  // 50, 80, then beyond the scale
+      {ATTR_TREND_MOVING_AVERAGE, OBJ_TREND_MOVING_AVERAGE, {std::nullopt, kLeft, kRight}},  // 35, 65
+  };
+  for (const auto& [trend, object, sides] : cases) {
+    Chart chart = ChartOf(kGauge, {{20, 50, 80}});
+    chart.Set(ATTR_Y1_RANGE, {RANGE_MANUAL, {}, 100, 0});
+    chart.Set(ATTR_CHARTS_PER_ROW, 1);
+    chart.Set(trend, TRUE, {.series = 0});
+    chart.Set(ATTR_TREND_PERIOD, 2, {.series = 0});
+    const ClickMap map(chart);
+    const double hub = map.Of(OBJ_GAUGE_HUB).x;
+    for (short group = 0; group < 3; ++group) {
+      SCOPED_TRACE(testing::Message() << object << " on dial " << group);
+      const Patch pointer = map.Of(object, 0, group);
+      constexpr double kAside = 0.01;
+      std::optional<int> side;
+      if (pointer.clicks > 0) side = pointer.x < hub - kAside ? kLeft : pointer.x > hub + kAside ? kRight : kUp;
+      EXPECT_EQ(side, sides[group]);
+    }
+  }
+}
+
+TEST(Gauge, TheEquationsOfTrendsStandUnderTheDials) {
+  Chart chart = ChartOf(kGauge, {{20, 50, 80}, {60, 40, 30}});
+  chart.Set(ATTR_TREND_LINEAR, TRUE, {.series = 0});
+  chart.Set(ATTR_TREND_EXPONENTIAL, TRUE, {.series = 1});
+  EXPECT_EQ(ClickMap(chart).Of(OBJ_TREND_TEXT).clicks, 0);
+  chart.Set(ATTR_TREND_EQUATION_SHOWN, TRUE, {.series = 0});
+  chart.Set(ATTR_TREND_COEFFICIENTS_SHOWN, TRUE, {.series = 1});
+  const ClickMap map(chart);
+  const double lowestHub = map.Of(OBJ_GAUGE_HUB).y;
+  EXPECT_LT(map.Of(OBJ_TREND_TEXT, 0).y, lowestHub);
+  EXPECT_LT(map.Of(OBJ_TREND_TEXT, 1).y, map.Of(OBJ_TREND_TEXT, 0).y);
+}
+
 TEST(Gauge, NeedleTurnsClockwiseWithItsValue) {
   Chart chart = ChartOf(kGauge, {{20}, {50}, {80}});
   chart.Set(ATTR_Y1_RANGE, {RANGE_MANUAL, {}, 100, 0});

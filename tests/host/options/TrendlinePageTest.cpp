@@ -39,7 +39,7 @@ TEST_F(TrendlinePage, SwitchingOnStartsWithALinearTrendOfTheSelectedSeries) {
 }
 
 TEST_F(TrendlinePage, RadarsAndGaugesDrawEachTypeAndItsEquation) {
-  const std::pair<const wchar_t*, short> charts[] = {{L"radar", OBJ_SERIES_MARKER}};
+  const std::pair<const wchar_t*, short> charts[] = {{L"radar", OBJ_SERIES_MARKER}, {L"gauge", OBJ_GAUGE_NEEDLE}};
   for (const auto& [chart, selected] : charts) {
     SCOPED_TRACE(test::Narrow(chart));
     m_chart.Load(chart);
