@@ -447,6 +447,31 @@ TEST(Gauge, TheEquationsOfTrendsStandUnderTheDials) {
   EXPECT_LT(map.Of(OBJ_TREND_TEXT, 1).y, map.Of(OBJ_TREND_TEXT, 0).y);
 }
 
+TEST(Surface, ASeriesShownAsALineOrAnAreaLeavesTheSurfaceForItsRow) {
+  const auto shown = [](short shape) {
+    Chart chart = ChartOf(kSurface);
+    if (shape != SHAPE_3D_BAR) {
+      chart.Set(ATTR_3D_MIXED_SHAPES, TRUE);
+      chart.Set(ATTR_3D_SERIES_SHAPE, {1, shape});
+    }
+    return chart;
+  };
+  const Drawing surface(shown(SHAPE_3D_BAR));
+  const Drawing line(shown(SHAPE_3D_LINE));
+  const Drawing area(shown(SHAPE_3D_AREA));
+  EXPECT_FALSE(line.LooksLike(surface));
+  EXPECT_FALSE(area.LooksLike(surface));
+  EXPECT_FALSE(area.LooksLike(line));
+  {
+    Chart mixed = shown(SHAPE_3D_BAR);
+    mixed.Set(ATTR_3D_MIXED_SHAPES, TRUE);
+    EXPECT_TRUE(Drawing(mixed).LooksLike(surface)) << "a riser stays within the surface";
+  }
+  const int ribbon = ClickMap(shown(SHAPE_3D_LINE)).Of(OBJ_3D_RISER, 1).clicks;
+  EXPECT_GT(ribbon, 0);
+  EXPECT_LT(ribbon, ClickMap(shown(SHAPE_3D_AREA)).Of(OBJ_3D_RISER, 1).clicks);
+}
+
 TEST(Gauge, NeedleTurnsClockwiseWithItsValue) {
   Chart chart = ChartOf(kGauge, {{20}, {50}, {80}});
   chart.Set(ATTR_Y1_RANGE, {RANGE_MANUAL, {}, 100, 0});

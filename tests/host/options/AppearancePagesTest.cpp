@@ -103,7 +103,7 @@ TEST_F(AppearancePages, EachRiserShapeAndLookGivesAGaugeNeedleItsForm) {
   });
 }
 
-TEST_F(AppearancePages, RadarsAndStocksShowASeriesAsALineOrAnArea) {
+TEST_F(AppearancePages, RadarsStocksAndSurfacesShowASeriesAsALineOrAnArea) {
   const struct {
     const wchar_t* chart;
     short selected;
@@ -112,11 +112,12 @@ TEST_F(AppearancePages, RadarsAndStocksShowASeriesAsALineOrAnArea) {
   } cases[] = {
       {L"radar", OBJ_SERIES_MARKER, {L"Area", L"Line"}, {}},
       {L"stock", OBJ_STOCK_RANGE_LINE, {L"Line", L"Area", L"Default for chart type"}, {IDC_SHAPE, IDC_CONNECT_LINES}},
+      {L"surface", OBJ_3D_RISER, {L"Line", L"Area", L"Default for chart type"}, {}},
   };
   for (const auto& [chart, selected, looks, controls] : cases) {
     SCOPED_TRACE(test::Narrow(chart));
     m_chart.Load(chart);
-    m_chart.Select(selected);
+    AddToSelection(selected, 0, 0);  // one element, which the dialog widens as the colour mode says
     SeriesOptions(None, [&](User& user) {
       for (const wchar_t* look : looks) {
         EXPECT_TRUE(ChangesPreview(user, [&] { user.Pick(IDC_SHOW_SERIES_AS, look); })) << test::Narrow(look);
