@@ -205,6 +205,17 @@ TEST(SolidChart, DrawsWhateverTheDataAndSize) {
       Chart chart = ChartOf(type, data);
       ShowLabels(chart);
       for (const SIZE size : {kPreviewSize, SIZE{1, 1}, SIZE{300, 9}}) const Drawing drawn(chart, size);
+      // Trends, and a series drawn apart from the others, over the same data.
+      for (const Attr<short> shown :
+           {ATTR_TREND_POLYNOMIAL, ATTR_TREND_LOGARITHMIC, ATTR_TREND_EXPONENTIAL, ATTR_TREND_MOVING_AVERAGE,
+            ATTR_TREND_EQUATION_SHOWN, ATTR_TREND_COEFFICIENTS_SHOWN}) {
+        chart.Set(shown, TRUE);
+      }
+      chart.Set(ATTR_TREND_ORDER, 4);
+      chart.Set(ATTR_SERIES_DISPLAY, BAR_SERIES_AS_AREA, {.series = 1});
+      chart.Set(ATTR_3D_MIXED_SHAPES, TRUE);
+      chart.Set(ATTR_3D_SERIES_SHAPE, {1, SHAPE_3D_AREA});
+      for (const SIZE size : {kPreviewSize, SIZE{1, 1}, SIZE{300, 9}}) const Drawing drawn(chart, size);
     }
   }
 }
