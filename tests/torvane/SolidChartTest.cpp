@@ -205,6 +205,17 @@ TEST(SolidChart, DrawsWhateverTheDataAndSize) {
       Chart chart = ChartOf(type, data);
       ShowLabels(chart);
       for (const SIZE size : {kPreviewSize, SIZE{1, 1}, SIZE{300, 9}}) const Drawing drawn(chart, size);
+      // Trends, and a series drawn apart from the others, over the same data.
+      for (const Attr<short> shown :
+           {ATTR_TREND_POLYNOMIAL, ATTR_TREND_LOGARITHMIC, ATTR_TREND_EXPONENTIAL, ATTR_TREND_MOVING_AVERAGE,
+            ATTR_TREND_EQUATION_SHOWN, ATTR_TREND_COEFFICIENTS_SHOWN}) {
+        chart.Set(shown, TRUE);
+      }
+      chart.Set(ATTR_TREND_ORDER, 4);
+      chart.Set(ATTR_SERIES_DISPLAY, BAR_SERIES_AS_AREA, {.series = 1});
+      chart.Set(ATTR_3D_MIXED_SHAPES, TRUE);
+      chart.Set(ATTR_3D_SERIES_SHAPE, {1, SHAPE_3D_AREA});
+      for (const SIZE size : {kPreviewSize, SIZE{1, 1}, SIZE{300, 9}}) const Drawing drawn(chart, size);
     }
   }
 }
@@ -350,6 +361,126 @@ TEST(Radar, ASeriesOfLinesMayBeShownAsAnArea) {
   EXPECT_EQ(map.Of(OBJ_SERIES_LINE, 1).clicks, 0);
   EXPECT_EQ(map.Of(OBJ_SERIES_AREA, 0).clicks, 0);
   EXPECT_GT(map.Of(OBJ_SERIES_LINE, 0).clicks, 0);
+}
+
+TEST(Radar, TrendlinesRunRoundTheSpokes) {
+  const std::pair<Attr<short>, short> kinds[] = {{ATTR_TREND_LINEAR, OBJ_TREND_LINEAR},
+                                                 {ATTR_TREND_LOGARITHMIC, OBJ_TREND_LOGARITHMIC},
+                                                 {ATTR_TREND_POLYNOMIAL, OBJ_TREND_POLYNOMIAL},
+                                                 {ATTR_TREND_EXPONENTIAL, OBJ_TREND_EXPONENTIAL},
+                                                 {ATTR_TREND_MOVING_AVERAGE, OBJ_TREND_MOVING_AVERAGE}};
+  for (const auto& [trend, object] : kinds) {
+    Chart chart = ChartOf(kRadar);
+    chart.Set(trend, TRUE, {.series = 1});
+    chart.Set(ATTR_TREND_EQUATION_SHOWN, TRUE, {.series = 1});
+    const ClickMap map(chart);
+    EXPECT_GT(map.Of(object, 1).clicks, 0) << object;
+    EXPECT_EQ(map.Of(object, 0).clicks, 0) << object;
+    EXPECT_EQ(map.Of(OBJ_TREND_TEXT, 1).clicks > 0, object != OBJ_TREND_MOVING_AVERAGE) << object;
+  }
+}
+
+TEST(Gauge, ASeriesShowsAsANeedleALineOrASector) {
+  const auto drawn = [](std::function<void(Chart&)> change) {
+    Chart chart = ChartOf(kGauge, {{30}, {60}});
+    chart.Set(ATTR_Y1_RANGE, {RANGE_MANUAL, {}, 100, 0});
+    change(chart);
+    return chart;
+  };
+  const Chart plain = drawn([](Chart&) {});
+  const int needle = ClickMap(plain).Of(OBJ_GAUGE_NEEDLE, 1).clicks;
+  ASSERT_GT(needle, 0);
+
+  const int line =
+      ClickMap(drawn([](Chart& chart) { chart.Set(ATTR_SERIES_DISPLAY, BAR_SERIES_AS_LINE, {.series = 1}); }))
+          .Of(OBJ_GAUGE_NEEDLE, 1)
+          .clicks;
+  EXPECT_GT(line, 0);
+  EXPECT_LT(line, needle);
+  const ClickMap sector(drawn([](Chart& chart) { chart.Set(ATTR_SERIES_DISPLAY, BAR_SERIES_AS_AREA, {.series = 1}); }));
+  EXPECT_GT(sector.Of(OBJ_GAUGE_NEEDLE, 1).clicks, 4 * needle);
+  EXPECT_GT(sector.Of(OBJ_GAUGE_NEEDLE, 0).clicks, 0) << "the needle lies over the sector";
+
+  // Each riser shape but the plain one gives the needle a head of its own.
+  std::vector<Drawing> shapes;
+  shapes.emplace_back(plain);
+  for (const short shape : {MARKER_CIRCLE, MARKER_STAR, MARKER_TRIANGLE, MARKER_BEVELED_BOX}) {
+    const Chart headed = drawn([&](Chart& chart) { chart.Set(ATTR_MARKER_SHAPE, shape, {.series = 1}); });
+    EXPECT_GT(ClickMap(headed).Of(OBJ_GAUGE_NEEDLE, 1).clicks, needle) << shape;
+    Drawing drawing(headed);
+    for (const Drawing& other : shapes) EXPECT_FALSE(drawing.LooksLike(other)) << shape;
+    shapes.push_back(std::move(drawing));
+  }
+}
+
+TEST(Gauge, ATrendPointsAtTheValueItGivesTheNextDial) {
+  // Three dials one above the other, so that they share the x of their hubs; 50 points straight up.
+  constexpr int kLeft = -1;
+  constexpr int kUp = 0;
+  constexpr int kRight = 1;
+  const struct {
+    Attr<short> trend;
+    short object;
+    std::optional<int> sides[3];  // of the hub, on each dial; none where the trend has no pointer
+  } cases[] = {
+      {ATTR_TREND_LINEAR, OBJ_TREND_LINEAR, {kUp, kRight, kRight}},  // 50, 80, then beyond the scale
+      {ATTR_TREND_MOVING_AVERAGE, OBJ_TREND_MOVING_AVERAGE, {std::nullopt, kLeft, kRight}},  // 35, 65
+  };
+  for (const auto& [trend, object, sides] : cases) {
+    Chart chart = ChartOf(kGauge, {{20, 50, 80}});
+    chart.Set(ATTR_Y1_RANGE, {RANGE_MANUAL, {}, 100, 0});
+    chart.Set(ATTR_CHARTS_PER_ROW, 1);
+    chart.Set(trend, TRUE, {.series = 0});
+    chart.Set(ATTR_TREND_PERIOD, 2, {.series = 0});
+    const ClickMap map(chart);
+    const double hub = map.Of(OBJ_GAUGE_HUB).x;
+    for (short group = 0; group < 3; ++group) {
+      SCOPED_TRACE(testing::Message() << object << " on dial " << group);
+      const Patch pointer = map.Of(object, 0, group);
+      constexpr double kAside = 0.01;
+      std::optional<int> side;
+      if (pointer.clicks > 0) side = pointer.x < hub - kAside ? kLeft : pointer.x > hub + kAside ? kRight : kUp;
+      EXPECT_EQ(side, sides[group]);
+    }
+  }
+}
+
+TEST(Gauge, TheEquationsOfTrendsStandUnderTheDials) {
+  Chart chart = ChartOf(kGauge, {{20, 50, 80}, {60, 40, 30}});
+  chart.Set(ATTR_TREND_LINEAR, TRUE, {.series = 0});
+  chart.Set(ATTR_TREND_EXPONENTIAL, TRUE, {.series = 1});
+  EXPECT_EQ(ClickMap(chart).Of(OBJ_TREND_TEXT).clicks, 0);
+  chart.Set(ATTR_TREND_EQUATION_SHOWN, TRUE, {.series = 0});
+  chart.Set(ATTR_TREND_COEFFICIENTS_SHOWN, TRUE, {.series = 1});
+  const ClickMap map(chart);
+  const double lowestHub = map.Of(OBJ_GAUGE_HUB).y;
+  EXPECT_LT(map.Of(OBJ_TREND_TEXT, 0).y, lowestHub);
+  EXPECT_LT(map.Of(OBJ_TREND_TEXT, 1).y, map.Of(OBJ_TREND_TEXT, 0).y);
+}
+
+TEST(Surface, ASeriesShownAsALineOrAnAreaLeavesTheSurfaceForItsRow) {
+  const auto shown = [](short shape) {
+    Chart chart = ChartOf(kSurface);
+    if (shape != SHAPE_3D_BAR) {
+      chart.Set(ATTR_3D_MIXED_SHAPES, TRUE);
+      chart.Set(ATTR_3D_SERIES_SHAPE, {1, shape});
+    }
+    return chart;
+  };
+  const Drawing surface(shown(SHAPE_3D_BAR));
+  const Drawing line(shown(SHAPE_3D_LINE));
+  const Drawing area(shown(SHAPE_3D_AREA));
+  EXPECT_FALSE(line.LooksLike(surface));
+  EXPECT_FALSE(area.LooksLike(surface));
+  EXPECT_FALSE(area.LooksLike(line));
+  {
+    Chart mixed = shown(SHAPE_3D_BAR);
+    mixed.Set(ATTR_3D_MIXED_SHAPES, TRUE);
+    EXPECT_TRUE(Drawing(mixed).LooksLike(surface)) << "a riser stays within the surface";
+  }
+  const int ribbon = ClickMap(shown(SHAPE_3D_LINE)).Of(OBJ_3D_RISER, 1).clicks;
+  EXPECT_GT(ribbon, 0);
+  EXPECT_LT(ribbon, ClickMap(shown(SHAPE_3D_AREA)).Of(OBJ_3D_RISER, 1).clicks);
 }
 
 TEST(Gauge, NeedleTurnsClockwiseWithItsValue) {

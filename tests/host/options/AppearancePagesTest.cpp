@@ -87,7 +87,23 @@ TEST_F(AppearancePages, OneSeriesOfColumnsBecomesALineOrAnArea) {
   EXPECT_EQ(m_chart.Read(OBJ_SERIES_RISER, 1, 0, ATTR_SERIES_DISPLAY), BAR_SERIES_AS_LINE);
 }
 
-TEST_F(AppearancePages, RadarsAndStocksShowASeriesAsALineOrAnArea) {
+TEST_F(AppearancePages, EachRiserShapeAndLookGivesAGaugeNeedleItsForm) {
+  m_chart.Load(L"gauge");
+  m_chart.Select(OBJ_GAUGE_NEEDLE);
+  SeriesOptions(None, [](User& user) {
+    const std::vector<std::wstring> shapes = user.Items(IDC_SHAPE);
+    for (size_t shape = 1; shape < shapes.size(); ++shape) {
+      EXPECT_TRUE(ChangesPreview(user, [&] { user.Pick(IDC_SHAPE, shapes[shape]); })) << test::Narrow(shapes[shape]);
+    }
+    user.Inspect("series-appearance-gauge-shape");
+    for (const wchar_t* look : {L"Line", L"Area", L"Riser"}) {
+      EXPECT_TRUE(ChangesPreview(user, [&] { user.Pick(IDC_SHOW_SERIES_AS, look); })) << test::Narrow(look);
+      if (look != std::wstring_view(L"Riser")) user.Inspect("series-appearance-gauge-" + test::Narrow(look));
+    }
+  });
+}
+
+TEST_F(AppearancePages, RadarsStocksAndSurfacesShowASeriesAsALineOrAnArea) {
   const struct {
     const wchar_t* chart;
     short selected;
@@ -96,11 +112,12 @@ TEST_F(AppearancePages, RadarsAndStocksShowASeriesAsALineOrAnArea) {
   } cases[] = {
       {L"radar", OBJ_SERIES_MARKER, {L"Area", L"Line"}, {}},
       {L"stock", OBJ_STOCK_RANGE_LINE, {L"Line", L"Area", L"Default for chart type"}, {IDC_SHAPE, IDC_CONNECT_LINES}},
+      {L"surface", OBJ_3D_RISER, {L"Line", L"Area", L"Default for chart type"}, {}},
   };
   for (const auto& [chart, selected, looks, controls] : cases) {
     SCOPED_TRACE(test::Narrow(chart));
     m_chart.Load(chart);
-    m_chart.Select(selected);
+    AddToSelection(selected, 0, 0);  // one element, which the dialog widens as the colour mode says
     SeriesOptions(None, [&](User& user) {
       for (const wchar_t* look : looks) {
         EXPECT_TRUE(ChangesPreview(user, [&] { user.Pick(IDC_SHOW_SERIES_AS, look); })) << test::Narrow(look);

@@ -38,6 +38,26 @@ TEST_F(TrendlinePage, SwitchingOnStartsWithALinearTrendOfTheSelectedSeries) {
   EXPECT_EQ(Of(0, ATTR_TREND_LINEAR), 0);
 }
 
+TEST_F(TrendlinePage, RadarsAndGaugesDrawEachTypeAndItsEquation) {
+  const std::pair<const wchar_t*, short> charts[] = {{L"radar", OBJ_SERIES_MARKER}, {L"gauge", OBJ_GAUGE_NEEDLE}};
+  for (const auto& [chart, selected] : charts) {
+    SCOPED_TRACE(test::Narrow(chart));
+    m_chart.Load(chart);
+    m_chart.Select(selected);
+    Open([&](User& user) {
+      EXPECT_TRUE(ChangesPreview(user, [&] { user.Click(IDC_SHOW_TRENDLINES); }));
+      for (const int check : {IDC_TREND_EQUATION, IDC_TREND_COEFFICIENTS, IDC_TREND_SERIES_COLOR}) {
+        EXPECT_TRUE(ChangesPreview(user, [&] { user.Click(check); })) << check;
+      }
+      user.Inspect("trendline-" + test::Narrow(chart));
+      for (const std::wstring& type : user.Items(IDC_TREND_TYPE)) {
+        if (type == user.SelectedText(IDC_TREND_TYPE)) continue;
+        EXPECT_TRUE(ChangesPreview(user, [&] { user.Pick(IDC_TREND_TYPE, type); })) << test::Narrow(type);
+      }
+    });
+  }
+}
+
 TEST_F(TrendlinePage, EachTypeReplacesTheLastAndEnablesWhatItUses) {
   const std::pair<const wchar_t*, Attr<short>> types[] = {
       {L"Logarithmic", ATTR_TREND_LOGARITHMIC},

@@ -2,71 +2,29 @@
 
 #include <numeric>
 
-#include "torvane/draw/cartesian/Regression.h"
+#include "torvane/draw/Trends.h"
 
 namespace torvane {
 namespace {
 
-struct TrendKind {
-  Attr<short> shown;
-  short object;
-  Regression::Kind curve;
-};
-
-constexpr std::array kTrendKinds = {
-    TrendKind{ATTR_TREND_LINEAR, OBJ_TREND_LINEAR, Regression::Kind::Polynomial},
-    TrendKind{ATTR_TREND_LOGARITHMIC, OBJ_TREND_LOGARITHMIC, Regression::Kind::Logarithmic},
-    TrendKind{ATTR_TREND_POLYNOMIAL, OBJ_TREND_POLYNOMIAL, Regression::Kind::Polynomial},
-    TrendKind{ATTR_TREND_EXPONENTIAL, OBJ_TREND_EXPONENTIAL, Regression::Kind::Exponential},
-};
-
-/// The points in the values of the axes, from the lowest x on.
+/// The points in the values of the axes.
 Path ValuesOf(const PlottedSeries& plotted) {
   Path values;
   for (const Datum& datum : plotted.data) values.push_back({datum.x, datum.to});
-  std::ranges::stable_sort(values, {}, &Point::x);
   return values;
-}
-
-Path Sampled(const Regression& curve, double from, double to) {
-  constexpr int kSteps = 64;
-  Path values;
-  for (int i = 0; i <= kSteps; ++i) {
-    const double x = std::lerp(from, to, static_cast<double>(i) / kSteps);
-    if (const double y = curve.ValueAt(x); std::isfinite(y)) values.push_back({x, y});
-  }
-  return values;
-}
-
-Path MovingAverage(const Path& values, size_t period) {
-  Path averages;
-  double sum = 0;
-  for (size_t i = 0; i < values.size(); ++i) {
-    sum += values[i].y - (i >= period ? values[i - period].y : 0);
-    if (i + 1 >= period) averages.push_back({values[i].x, sum / static_cast<double>(period)});
-  }
-  return averages;
 }
 
 /// Unlike the data, a trendline runs out of the scale instead of along its end.
 void AddTrendline(Plot& plot, Element element, const Path& values) {
-  const Graph& graph = plot.GetGraph();
   const Axis& axis = plot.AxisOf(element.series);
   Path path;
   for (const Point value : values) path.push_back(plot.At(plot.Base().Position(value.x), axis.Position(value.y)));
-  Shape& line = plot.Builder().AddLine(element, std::move(path));
-  line.clip = Box::Between(plot.At(0, axis.start), plot.At(1, axis.end)).Inflated(1);
-  if (graph.OfSeries(ATTR_TREND_SERIES_COLOR, element.series))
-    line.stroke.paint.color = graph.SeriesColor(element.series);
+  AddTrendPath(plot.Builder(), element, std::move(path)).clip =
+      Box::Between(plot.At(0, axis.start), plot.At(1, axis.end)).Inflated(1);
 }
 
 void AddEquation(Plot& plot, int series, const Regression& curve, const Path& samples) {
-  const Graph& graph = plot.GetGraph();
-  std::wstring text;
-  if (graph.OfSeries(ATTR_TREND_EQUATION_SHOWN, series)) text = curve.Equation() + L"\n";
-  if (graph.OfSeries(ATTR_TREND_COEFFICIENTS_SHOWN, series)) text += L"R\u00B2 = " + ShortNumber(curve.RSquared());
-  Label label = plot.Builder().MakeLabel({OBJ_TREND_TEXT, series}, text, plot.Frame().Width(), 2);
-  if (graph.OfSeries(ATTR_TREND_SERIES_COLOR, series)) label.paint.color = graph.SeriesColor(series);
+  Label label = TrendLabel(plot.Builder(), series, curve, plot.Frame().Width());
 
   // There is most room above the lower end of the line.
   const Point first = plot.AtValues(series, samples.front().x, samples.front().y);
@@ -142,21 +100,10 @@ void AddErrorBarsAlong(Plot& plot, const PlottedSeries& plotted, ErrorBarDirecti
 }  // namespace
 
 void AddTrendlines(Plot& plot, const PlottedSeries& plotted) {
-  const Graph& graph = plot.GetGraph();
   const int series = plotted.series;
-  const Path values = ValuesOf(plotted);
-  for (const TrendKind& kind : kTrendKinds) {
-    if (!graph.OfSeries(kind.shown, series)) continue;
-    const int order = kind.object == OBJ_TREND_POLYNOMIAL ? graph.OfSeries(ATTR_TREND_ORDER, series) : 1;
-    const std::optional<Regression> curve = Regression::Fit(kind.curve, order, values);
-    const Path samples = curve ? Sampled(*curve, values.front().x, values.back().x) : Path{};
-    if (samples.empty()) continue;
-    AddTrendline(plot, {kind.object, series}, samples);
-    AddEquation(plot, series, *curve, samples);
-  }
-  if (graph.OfSeries(ATTR_TREND_MOVING_AVERAGE, series)) {
-    const int period = std::max<int>(graph.OfSeries(ATTR_TREND_PERIOD, series), 1);
-    AddTrendline(plot, {OBJ_TREND_MOVING_AVERAGE, series}, MovingAverage(values, period));
+  for (const Trend& trend : TrendsOf(plot.GetGraph(), series, ValuesOf(plotted))) {
+    AddTrendline(plot, {trend.object, series}, trend.values);
+    if (trend.curve) AddEquation(plot, series, *trend.curve, trend.values);
   }
 }
 

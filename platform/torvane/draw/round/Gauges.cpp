@@ -1,4 +1,5 @@
 #include "torvane/draw/ScaleLabels.h"
+#include "torvane/draw/Trends.h"
 #include "torvane/draw/round/Panels.h"
 #include "torvane/draw/round/RoundCharts.h"
 
@@ -25,6 +26,11 @@ constexpr double kBezelFacetDegrees = 10;
 /// Gridlines are pale, made for a white plot; on the ring they need more weight.
 constexpr double kTickLight = 0.68;
 
+/// A needle whose riser shape is not the plain one carries that shape at its tip, this large.
+constexpr double kNeedleHead = 0.16;
+/// A series shown as an area is a sector out to here.
+constexpr double kSectorShare = 0.85;
+
 constexpr double kThinnestNeedlePixels = 2;
 constexpr double kLabelGapPoints = 2;
 constexpr int kFittingRounds = 4;
@@ -34,7 +40,8 @@ constexpr double kSmallestDial = 0.45;
 /// The dials of a chart, which are all alike but for their needles.
 class Dial {
  public:
-  Dial(SceneBuilder& builder, Size room);
+  /// `trends` are those of each series, over its readings on all the dials.
+  Dial(SceneBuilder& builder, Size room, const std::vector<std::vector<Trend>>& trends);
 
   void Add(const Panel& panel);
 
@@ -54,6 +61,8 @@ class Dial {
   void AddCustomLine();
   void AddScaleLabels();
   void AddNeedles(int group);
+  void AddReading(int series, int group, double value);
+  void AddTrends(int group);
 
   SceneBuilder& m_builder;
   const Graph& m_graph;
@@ -65,11 +74,12 @@ class Dial {
   double m_sweep;
   double m_inner;  ///< the share of the radius that lies within the ring
   std::vector<TickLabel> m_labels;
+  const std::vector<std::vector<Trend>>& m_trends;
   Point m_center;
   double m_radius = 0;
 };
 
-Dial::Dial(SceneBuilder& builder, Size room)
+Dial::Dial(SceneBuilder& builder, Size room, const std::vector<std::vector<Trend>>& trends)
     : m_builder(builder),
       m_graph(builder.GetGraph()),
       m_info(m_graph.Get(ATTR_GAUGE)),
@@ -78,7 +88,8 @@ Dial::Dial(SceneBuilder& builder, Size room)
       m_beveled(m_graph.Get(ATTR_GAUGE_FRAME).style != FRAME_NONE),
       m_start(m_info.startAngle),
       m_sweep(std::fmod(m_info.stopAngle - m_info.startAngle, kTurn)),
-      m_inner(1 - std::clamp(m_info.thickness / (100.0 * int{GAUGE_THICKNESS_FACTOR}), 0.01, 1.0)) {
+      m_inner(1 - std::clamp(m_info.thickness / (100.0 * int{GAUGE_THICKNESS_FACTOR}), 0.01, 1.0)),
+      m_trends(trends) {
   if (m_sweep <= 0) m_sweep += kTurn;
   FitInto(room);
   if (!(m_display & AXIS_SHOW_LABELS)) return;
@@ -204,12 +215,17 @@ void Dial::AddNeedles(int group) {
     if (!value || m_graph.IsSuppressed(series, group)) continue;
     if (!m_scale.Contains(*value) && m_graph.Get(ATTR_Y1_OUT_OF_SCALE) == OUT_OF_SCALE_HIDDEN) continue;
     readings.emplace_back(series, *value);
-    const double angle = AngleOf(*value);
-    const double halfWidth = std::max(kNeedleWidth, kThinnestNeedlePixels / m_radius);
-    m_builder.AddPolygon(
-        {OBJ_GAUGE_NEEDLE, series, group},
-        {At(angle, kNeedleLength), At(angle + kQuarterTurn, halfWidth), At(angle - kQuarterTurn, halfWidth)});
   }
+  // Sectors lie under the needles, and the smaller ones over the larger.
+  const auto isSector = [this](const std::pair<int, double>& reading) {
+    return m_graph.LookOf(reading.first) == SeriesLook::Area;
+  };
+  std::vector<std::pair<int, double>> drawn = readings;
+  std::ranges::stable_sort(drawn, [&](const auto& a, const auto& b) {
+    if (isSector(a) != isSector(b)) return isSector(a);
+    return isSector(a) && AngleOf(a.second) > AngleOf(b.second);
+  });
+  for (const auto& [series, value] : drawn) AddReading(series, group, value);
   m_builder.AddPolygon(OBJ_GAUGE_HUB, Circle(m_center, m_radius * kHubRadius));
 
   if (m_graph.SeriesCount() == 1 && !readings.empty()) {
@@ -227,16 +243,91 @@ void Dial::AddNeedles(int group) {
     const Point anchor = At(angle, kReadingRadius) + across * (m_radius * kNeedleWidth);
     m_builder.AddLegibleLabel(label, BoxBeyond(label, anchor, across).Center());
   }
+  AddTrends(group);
+}
+
+/// A needle, a thin line or a sector from the start of the scale, as the series is to be shown.
+void Dial::AddReading(int series, int group, double value) {
+  const Element element{OBJ_GAUGE_NEEDLE, series, group};
+  const double angle = AngleOf(value);
+  switch (m_graph.LookOf(series)) {
+    case SeriesLook::Area:
+      m_builder.AddPolygon(element, RingSector(m_center, Radii(kSectorShare), {}, AngleAt(0), angle));
+      return;
+    case SeriesLook::Line: {
+      Shape& line = m_builder.AddLine(element, {m_center, At(angle, kNeedleLength)});
+      line.stroke.paint = m_builder.FillOf(element);
+      line.stroke.width = std::max(line.stroke.width, kThinnestNeedlePixels);
+      return;
+    }
+    case SeriesLook::Riser: break;
+  }
+  const double halfWidth = std::max(kNeedleWidth, kThinnestNeedlePixels / m_radius);
+  m_builder.AddPolygon(
+      element, {At(angle, kNeedleLength), At(angle + kQuarterTurn, halfWidth), At(angle - kQuarterTurn, halfWidth)});
+  const short shape = m_graph.Get(ATTR_MARKER_SHAPE, element);
+  if (shape != MARKER_RECTANGLE) m_builder.AddMarker(element, At(angle, kNeedleLength), m_radius * kNeedleHead, shape);
+}
+
+/// A trend points, as a faint needle over the others, at the value that it gives for the next dial.
+void Dial::AddTrends(int group) {
+  for (size_t series = 0; series < m_trends.size(); ++series) {
+    for (const Trend& trend : m_trends[series]) {
+      const double next = group + 2.0;
+      std::optional<double> value;
+      if (trend.curve) {
+        value = trend.curve->ValueAt(next);
+      } else if (const auto average = std::ranges::find(trend.values, next - 1, &Point::x);
+                 average != trend.values.end()) {
+        value = average->y;  // the average so far is the forecast
+      }
+      if (!value || !std::isfinite(*value)) continue;
+      const double angle = AngleOf(*value);
+      AddTrendPath(m_builder, {trend.object, static_cast<int>(series), group}, {At(angle, kHubRadius), At(angle, 1)});
+    }
+  }
+}
+
+/// The trends of each series, over its readings on all the dials.
+std::vector<std::vector<Trend>> TrendsOfSeries(const Graph& graph) {
+  std::vector<std::vector<Trend>> trends;
+  for (int series = 0; series < graph.SeriesCount(); ++series) {
+    Path points;
+    for (int group = 0; group < graph.GroupCount(); ++group) {
+      const auto value = graph.Value(series, group);
+      // Dials count from 1, where a logarithm has its first value.
+      if (value && !graph.IsSuppressed(series, group)) points.push_back({group + 1.0, *value});
+    }
+    trends.push_back(TrendsOf(graph, series, std::move(points)));
+  }
+  return trends;
+}
+
+/// The equations of the trends stand under the dials, one above the other; answers the room left above them.
+Box AddTrendEquations(SceneBuilder& builder, const std::vector<std::vector<Trend>>& trends, Box area) {
+  for (size_t series = trends.size(); series-- > 0;) {
+    for (auto trend = trends[series].rbegin(); trend != trends[series].rend(); ++trend) {
+      if (!trend->curve) continue;
+      const Label label = TrendLabel(builder, static_cast<int>(series), *trend->curve, area.Width());
+      if (label.IsEmpty()) continue;
+      builder.AddLabel(label, {area.Center().x, area.bottom}, {0, -1});
+      area.bottom -= label.Extent().height + builder.Points(kLabelGapPoints);
+    }
+  }
+  return area;
 }
 
 }  // namespace
 
-void LayOutGauges(SceneBuilder& builder, const Box& area) {
+void LayOutGauges(SceneBuilder& builder, const Box& whole) {
+  const std::vector<std::vector<Trend>> trends = TrendsOfSeries(builder.GetGraph());
+  const Box area = AddTrendEquations(builder, trends, whole);
   builder.SetPlot(area);
+  if (area.IsEmpty()) return;
   const bool showNames = builder.GetGraph().Get(ATTR_GROUP_DISPLAY) & AXIS_SHOW_LABELS;
   const std::vector<Panel> panels = PanelsOf(builder, area, showNames);
   if (panels.empty() || panels.front().box.IsEmpty()) return;
-  Dial dial(builder, panels.front().box.Extent());
+  Dial dial(builder, panels.front().box.Extent(), trends);
   for (const Panel& panel : panels) dial.Add(panel);
 }
 

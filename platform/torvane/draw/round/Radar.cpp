@@ -1,4 +1,5 @@
 #include "torvane/draw/ScaleLabels.h"
+#include "torvane/draw/Trends.h"
 #include "torvane/draw/round/Panels.h"
 #include "torvane/draw/round/RoundCharts.h"
 
@@ -99,9 +100,11 @@ class Radar {
   void AddRings(int object, const std::vector<double>& values, const Scale& scale, short style);
   void AddSpoke(int object, Point end, short style);
   void AddWeb();
+  DataAxis& AxisOf(int series) { return m_graph.IsOnY2(series) ? m_axes.back() : m_axes.front(); }
   std::vector<Reading> ReadingsOf(int series);
   void AddArea(int series, const std::vector<Reading>& readings);
   void AddOutline(int series, const std::vector<Reading>& readings);
+  void AddTrendlines(int series, const std::vector<Reading>& readings);
   void AddAxisLabels();
   /// `side` is -1 for the left of the upright spoke and 1 for its right.
   void AddScaleLabels(const DataAxis& axis, double side);
@@ -172,6 +175,7 @@ void Radar::Add() {
     } else {
       AddOutline(series, readings.back());
     }
+    AddTrendlines(series, readings.back());
   }
   AddAxisLabels();
   for (int series = 0; series < m_graph.SeriesCount(); ++series) {
@@ -245,7 +249,7 @@ void Radar::AddWeb() {
 }
 
 std::vector<Radar::Reading> Radar::ReadingsOf(int series) {
-  DataAxis& axis = m_graph.IsOnY2(series) ? m_axes.back() : m_axes.front();
+  DataAxis& axis = AxisOf(series);
   const Scale& scale = axis.scale;
   const auto at = [&](int group, double value) {
     return At(group, scale.Fraction(std::clamp(value, scale.minimum, scale.maximum)));
@@ -297,6 +301,28 @@ void Radar::AddOutline(int series, const std::vector<Reading>& readings) {
   if (!(flags & SERIES_SHOW_MARKERS)) return;
   for (const Reading& reading : readings)
     m_builder.AddMarker({OBJ_SERIES_MARKER, series, reading.group}, reading.place);
+}
+
+/// A trend runs round the web from the first spoke of the series to its last, through what its outline shows.
+void Radar::AddTrendlines(int series, const std::vector<Reading>& readings) {
+  Path points;
+  // Groups count from 1, where a logarithm has its first value.
+  for (const Reading& reading : readings) points.push_back({reading.group + 1.0, reading.sum});
+  const Scale& scale = AxisOf(series).scale;
+  for (const Trend& trend : TrendsOf(m_graph, series, std::move(points))) {
+    Path path;
+    for (const auto [group, value] : trend.values) {
+      path.push_back(At(group - 1, scale.Fraction(std::clamp(value, scale.minimum, scale.maximum))));
+    }
+    const Point end = path.back();
+    AddTrendPath(m_builder, {trend.object, series}, std::move(path));
+    if (!trend.curve) continue;
+    const Label label = TrendLabel(m_builder, series, *trend.curve, m_radius);
+    if (label.IsEmpty()) continue;
+    const Point outwards = (end - m_center) * (1 / std::max((end - m_center).Length(), 1.0));
+    m_builder.AddLegibleLabel(label,
+                              BoxBeyond(label, end + outwards * m_builder.Points(kGapPoints), outwards).Center());
+  }
 }
 
 void Radar::AddAxisLabels() {

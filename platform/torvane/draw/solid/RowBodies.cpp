@@ -115,15 +115,21 @@ void RowBuilder::AddPiece(Element element, Vector3 from, Vector3 to, bool isArea
 
 }  // namespace
 
+std::vector<Body> RowBodies(const Cube& cube, int series, short shape) {
+  RowBuilder builder(cube);
+  for (int group = 0; group < cube.Scales().Groups().rows; ++group) builder.AddPoint(series, group, shape);
+  return std::move(builder).Finish();
+}
+
 std::vector<Body> RowBodies(const Cube& cube) {
   const Graph& graph = cube.GetGraph();
-  RowBuilder builder(cube);
+  std::vector<Body> bodies;
   for (int series = 0; series < cube.Scales().Series().rows; ++series) {
     const short shape =
         graph.Get(ATTR_3D_MIXED_SHAPES) ? graph.OfSeries(ATTR_3D_SERIES_SHAPE, series) : ShapeOf3DChart(graph);
-    for (int group = 0; group < cube.Scales().Groups().rows; ++group) builder.AddPoint(series, group, shape);
+    std::ranges::move(RowBodies(cube, series, shape), std::back_inserter(bodies));
   }
-  return std::move(builder).Finish();
+  return bodies;
 }
 
 }  // namespace torvane

@@ -62,6 +62,7 @@ class SurfaceBuilder {
   Lattice m_series;
   Lattice m_groups;
   std::vector<std::optional<Vector3>> m_points;
+  std::vector<short> m_shownApart;       ///< for each series the shape of a line or an area, or 0 within the surface
   std::vector<COLORREF> m_heightColors;  ///< from the floor up; empty unless coloured by height
   std::vector<Body> m_bodies;
 };
@@ -70,6 +71,10 @@ SurfaceBuilder::SurfaceBuilder(const Cube& cube)
     : m_cube(cube), m_graph(cube.GetGraph()), m_series(cube.Scales().Series()), m_groups(cube.Scales().Groups()) {
   for (int series = 0; series < cube.Scales().Series().rows; ++series) {
     for (int group = 0; group < cube.Scales().Groups().rows; ++group) m_points.push_back(cube.PlaceOf(series, group));
+    const short shape = m_graph.Get(ATTR_3D_MIXED_SHAPES) ? m_graph.OfSeries(ATTR_3D_SERIES_SHAPE, series) : 0;
+    const bool apart = shape == SHAPE_3D_LINE || shape == SHAPE_3D_AREA || shape == SHAPE_3D_GROUP_LINE ||
+                       shape == SHAPE_3D_GROUP_AREA;
+    m_shownApart.push_back(apart ? shape : 0);
   }
   if (m_graph.Get(ATTR_COLOR_MODE) != COLOR_BY_HEIGHT) return;
   const int steps = std::clamp<int>(m_graph.Get(ATTR_SURFACE_RISER_COUNT), 2, kMaxColorSteps);
@@ -87,6 +92,7 @@ std::vector<Body> SurfaceBuilder::Build() && {
     return minor == MINOR_3D_SURFACE_WITH_SIDES && (edge == 0 || edge == lattice.Patches());
   };
   for (int series = 0; series <= m_series.Patches(); ++series) {
+    if (m_shownApart[m_series.Owner(series)]) continue;
     for (int group = 0; group <= m_groups.Patches(); ++group) {
       const bool moreSeries = series < m_series.Patches();
       const bool moreGroups = group < m_groups.Patches();
@@ -94,6 +100,10 @@ std::vector<Body> SurfaceBuilder::Build() && {
       if (moreGroups && hasWall(m_series, series)) AddWall({series, group}, {series, group + 1});
       if (moreSeries && hasWall(m_groups, group)) AddWall({series, group}, {series + 1, group});
     }
+  }
+  for (size_t series = 0; series < m_shownApart.size(); ++series) {
+    if (!m_shownApart[series]) continue;
+    std::ranges::move(RowBodies(m_cube, static_cast<int>(series), m_shownApart[series]), std::back_inserter(m_bodies));
   }
   return std::move(m_bodies);
 }

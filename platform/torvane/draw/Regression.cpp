@@ -1,4 +1,4 @@
-#include "torvane/draw/cartesian/Regression.h"
+#include "torvane/draw/Regression.h"
 
 #include <array>
 #include <set>
