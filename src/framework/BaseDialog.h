@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "framework/BackBuffer.h"
 #include "framework/ResizeableDialog.h"
 #include "mfc/ListControls.h"
 #include "mfc/ToolTipCtrl.h"
@@ -109,6 +110,8 @@ class CBaseDialog : public CResizeableDialog {
 
   /// What the dialog covers with its preview. It is spared when the background is erased, or it would flicker.
   virtual CRect PreviewArea() const { return {}; }
+  /// Where the preview is drawn before it is shown.
+  CBackBuffer m_previewBuffer;
 
   /// Fills the combo boxes of the templates in ComboStrings.cpp.
   virtual void InitComboStrings(UINT templateId);
