@@ -112,6 +112,8 @@ class CBaseDialog : public CResizeableDialog {
   virtual CRect PreviewArea() const { return {}; }
   /// Where the preview is drawn before it is shown.
   CBackBuffer m_previewBuffer;
+  /// How often `DrawGraphPreview` has had the engine draw a chart.
+  int PreviewDraws() const { return m_previewDraws; }
 
   /// Fills the combo boxes of the templates in ComboStrings.cpp.
   virtual void InitComboStrings(UINT templateId);
@@ -169,4 +171,5 @@ class CBaseDialog : public CResizeableDialog {
   UINT m_templateId = 0;
   std::vector<std::unique_ptr<TripleControls>> m_triples;
   bool m_showingValue = false;
+  int m_previewDraws = 0;
 };

@@ -42,6 +42,7 @@ int CBaseDialog::DrawGraphPreview(CDC* dc, CDrawEnv*, int pass, CGraph* graph, c
   if (graph->GetDataPointCount() > kMaxPreviewPoints) {
     DrawTooManyPoints(*dc, area, GetFont());
   } else {
+    ++m_previewDraws;
     m_previewBuffer.Show(
         *dc, area, [&](CDC& memory) { graph->DrawOnto(&memory, pass, area.Size(), selection, FALSE, drawSelection); });
   }
