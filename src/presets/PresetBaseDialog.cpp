@@ -199,7 +199,10 @@ void CPresetBaseDialog::SetLayout(BOOL advanced) {
     MoveWindow(window);
   }
   for (const ButtonRects& button : m_buttonRects) {
-    Item(button.id).MoveWindow(advanced ? button.advanced : button.compact);
+    // A move costs a window as much as a paint, and the first layout finds most buttons in place.
+    const CRect& place = advanced ? button.advanced : button.compact;
+    if (GetDlgItemRect(button.id) == place) continue;
+    Item(button.id).MoveWindow(place);
     // Moving copies its pixels, which are lost where the widened dialog has yet to erase its background.
     Item(button.id).Invalidate();
   }
