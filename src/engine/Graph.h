@@ -551,6 +551,8 @@ class CGraph : public CObject {
   /// Makes `bitmap` anew. A transparent background shows the first colour of the scheme.
   short DrawToBitmap(CDC* dc, int pass, int width, int height, CSelList* selection, BOOL allowAdvanced, CBitmap* bitmap,
                      BOOL drawSelection);
+  /// Draws what `DrawToBitmap` would put in its bitmap on `memory`, whose bitmap is `size`.
+  short DrawOnto(CDC* memory, int pass, SIZE size, CSelList* selection, BOOL allowAdvanced, BOOL drawSelection);
   short DrawToBitmapOnColor(CDC* dc, int pass, int width, int height, CSelList* selection, BOOL allowAdvanced,
                             CBitmap* bitmap, COLORREF background);
   /// On white; null when no bitmap can be made.
@@ -695,6 +697,9 @@ class CGraph : public CObject {
 
   short DrawOnBackdrop(CDC* dc, int pass, SIZE size, CSelList* selection, BOOL allowAdvanced, CBitmap* bitmap,
                        BOOL drawSelection, COLORREF backdrop);
+  short DrawOnBackdrop(CDC* memory, int pass, SIZE size, CSelList* selection, BOOL allowAdvanced, BOOL drawSelection,
+                       COLORREF backdrop);
+  COLORREF SchemeBackdrop() const;
 
   TvGraph* m_graph = nullptr;
   View3DRecord m_savedView{};

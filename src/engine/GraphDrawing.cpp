@@ -63,12 +63,20 @@ short CGraph::DryRunTheGraph(CDrawEnv* env, short chart, short background, short
   return ::DryRunTheGraph(env->GetDrawEnvPtr(), m_graph, chart, background, annotations);
 }
 
-short CGraph::DrawToBitmap(CDC* dc, int pass, int width, int height, CSelList* selection, BOOL allowAdvanced,
-                           CBitmap* bitmap, BOOL drawSelection) {
+COLORREF CGraph::SchemeBackdrop() const {
   EngineColor backdrop{};
   GetSchemeEntry(kSchemeBackground, &backdrop);
+  return FromScaledColor(backdrop);
+}
+
+short CGraph::DrawToBitmap(CDC* dc, int pass, int width, int height, CSelList* selection, BOOL allowAdvanced,
+                           CBitmap* bitmap, BOOL drawSelection) {
   return DrawOnBackdrop(dc, pass, {width, height}, selection, allowAdvanced, bitmap, drawSelection || allowAdvanced,
-                        FromScaledColor(backdrop));
+                        SchemeBackdrop());
+}
+
+short CGraph::DrawOnto(CDC* memory, int pass, SIZE size, CSelList* selection, BOOL allowAdvanced, BOOL drawSelection) {
+  return DrawOnBackdrop(memory, pass, size, selection, allowAdvanced, drawSelection || allowAdvanced, SchemeBackdrop());
 }
 
 short CGraph::DrawToBitmapOnColor(CDC* dc, int pass, int width, int height, CSelList* selection, BOOL allowAdvanced,
@@ -88,12 +96,16 @@ short CGraph::DrawOnBackdrop(CDC* dc, int pass, SIZE size, CSelList* selection, 
   if (!bitmap->CreateCompatibleBitmap(*dc, size.cx, size.cy)) return kBitmapNotMade;
   CMemoryDC memory(dc, *bitmap);
   if (!memory.GetSafeHdc()) return kBitmapNotMade;
+  return DrawOnBackdrop(&memory, pass, size, selection, allowAdvanced, drawSelection, backdrop);
+}
 
+short CGraph::DrawOnBackdrop(CDC* memory, int pass, SIZE size, CSelList* selection, BOOL allowAdvanced,
+                             BOOL drawSelection, COLORREF backdrop) {
   const RECT rect{0, 0, size.cx, size.cy};
-  memory.FillSolidRect(&rect, backdrop);
+  memory->FillSolidRect(&rect, backdrop);
   CDrawEnv env;
   env.SetDestRect(&rect);
-  return Draw(&memory, pass, &env, &rect, selection, allowAdvanced, drawSelection);
+  return Draw(memory, pass, &env, &rect, selection, allowAdvanced, drawSelection);
 }
 
 std::unique_ptr<CBitmap> CGraph::DrawToNewBitmap(CDC* dc, int width, int height) {

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "framework/BackBuffer.h"
 #include "framework/ResizeableDialog.h"
 #include "mfc/ListControls.h"
 #include "mfc/ToolTipCtrl.h"
@@ -109,6 +110,10 @@ class CBaseDialog : public CResizeableDialog {
 
   /// What the dialog covers with its preview. It is spared when the background is erased, or it would flicker.
   virtual CRect PreviewArea() const { return {}; }
+  /// Where the preview is drawn before it is shown.
+  CBackBuffer m_previewBuffer;
+  /// How often `DrawGraphPreview` has had the engine draw a chart.
+  int PreviewDraws() const { return m_previewDraws; }
 
   /// Fills the combo boxes of the templates in ComboStrings.cpp.
   virtual void InitComboStrings(UINT templateId);
@@ -166,4 +171,5 @@ class CBaseDialog : public CResizeableDialog {
   UINT m_templateId = 0;
   std::vector<std::unique_ptr<TripleControls>> m_triples;
   bool m_showingValue = false;
+  int m_previewDraws = 0;
 };

@@ -42,9 +42,9 @@ int CBaseDialog::DrawGraphPreview(CDC* dc, CDrawEnv*, int pass, CGraph* graph, c
   if (graph->GetDataPointCount() > kMaxPreviewPoints) {
     DrawTooManyPoints(*dc, area, GetFont());
   } else {
-    CBitmap picture;
-    graph->DrawToBitmap(dc, pass, area.Width(), area.Height(), selection, FALSE, &picture, drawSelection);
-    dc->DrawBitmap(picture, area.TopLeft());
+    ++m_previewDraws;
+    m_previewBuffer.Show(
+        *dc, area, [&](CDC& memory) { graph->DrawOnto(&memory, pass, area.Size(), selection, FALSE, drawSelection); });
   }
   return TRUE;
 }

@@ -87,9 +87,10 @@ void CTabbedDialog::FitPreviewToGraph() {
 }
 
 LRESULT CTabbedDialog::OnUpdatePreview(WPARAM now, LPARAM) {
+  const int draws = PreviewDraws();
   InvalidateRect(PreviewArea(), FALSE);
   if (now) UpdateWindow();
-  return TRUE;
+  return PreviewDraws() != draws ? kPreviewDrawn : TRUE;
 }
 
 void CTabbedDialog::OnPaint() {

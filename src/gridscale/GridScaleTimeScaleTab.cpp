@@ -4,6 +4,7 @@
 
 #include "controls/CalendarNames.h"
 #include "engine/Drawenv.h"
+#include "framework/Messages.h"
 #include "mfc/ScopedValue.h"
 
 namespace {
@@ -101,7 +102,7 @@ TimeAxisInfo CGridScaleTimeScaleTab::ReadScale() const {
   return scale;
 }
 
-// Drawing the preview would not do: there is none while the dialog is hidden, or for a chart with many points.
+// Where there is no preview to draw: while the dialog is hidden, or for a chart with many points.
 void CGridScaleTimeScaleTab::LayOut() {
   // Not the host's environment, which remembers the last chart that was laid out in it.
   CDrawEnv env;
@@ -144,17 +145,21 @@ bool CGridScaleTimeScaleTab::NormalizeMinor(TimeAxisInfo& scale) {
   return scale != before;
 }
 
+// The engine chooses the automatic units and steps as it lays the chart out, which drawing the preview does.
 void CGridScaleTimeScaleTab::Refresh(bool normalize) {
-  LayOut();
+  const bool drawn = UpdatePreview(TRUE) == kPreviewDrawn;
+  if (!drawn) LayOut();
   TimeAxisInfo scale = ReadScale();
   if (scale.autoBaseUnit) Combo(IDC_TIME_BASE_UNIT).SetCurSel(scale.baseUnit);
   if (scale.autoMajor) ShowMajorStep(scale);
+  bool changed = false;
   if (scale.autoMinor) {
     ShowMinorStep(scale);
   } else if (normalize && NormalizeMinor(scale)) {
     Graph().SetTimeAxisInfo(scale);
+    changed = true;
   }
-  UpdatePreview(FALSE);
+  if (!drawn || changed) UpdatePreview(FALSE);
 }
 
 // ---- Units and counts ----

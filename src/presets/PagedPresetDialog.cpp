@@ -44,6 +44,7 @@ BOOL CPagedPresetDialog::OnInitDialog() {
 void CPagedPresetDialog::OnDestroy() {
   Default();
   m_page.Clear();
+  m_pageTab = -1;
 }
 
 int CPagedPresetDialog::GetHelpID() const { return m_page ? m_page->GetHelpID() : CStoredPresetDialog::GetHelpID(); }
@@ -66,11 +67,19 @@ void CPagedPresetDialog::OnTabChange(NMHDR*, LRESULT* result) {
   *result = 0;
 }
 
+// Every preset that is selected rebuilds the page. A new window is several times the work of a preview, so a page
+// that can be reset is kept.
 void CPagedPresetDialog::RebuildPage() {
   if (!CurrentPreset()) return;
   if (m_tabs.GetCurSel() < 0) m_tabs.SetCurSel(0);
-  m_page.Replace(GetPagePlace(), [this] { return CreatePage(m_tabs.GetCurSel()); });
-  if (!IsAdvanced()) m_page->ShowWindow(SW_HIDE);
+  const int tab = m_tabs.GetCurSel();
+  if (m_page && m_pageTab == tab && ResetPage(*m_page.Get())) {
+    m_page->ShowWindow(IsAdvanced() ? SW_SHOWNA : SW_HIDE);
+  } else {
+    m_page.Replace(GetPagePlace(), [this, tab] { return CreatePage(tab); });
+    m_pageTab = tab;
+    if (!IsAdvanced()) m_page->ShowWindow(SW_HIDE);
+  }
   OnPageChanged();
 }
 

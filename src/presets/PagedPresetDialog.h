@@ -36,6 +36,8 @@ class CPagedPresetDialog : public CStoredPresetDialog {
 
   virtual void InsertTabs(CTabCtrl& tabs) = 0;
   virtual std::unique_ptr<CBasePageTab> CreatePage(int tab) = 0;
+  /// Brings a page back to how `CreatePage` made it, where that is quicker than making it again. False where it is not.
+  virtual bool ResetPage(CBasePageTab&) { return false; }
   /// Where the pages go, in client coordinates.
   virtual CRect GetPagePlace() const = 0;
   virtual void OnPageChanged() {}
@@ -47,7 +49,7 @@ class CPagedPresetDialog : public CStoredPresetDialog {
   void DoDataExchange(CDataExchange* exchange) override;
   BOOL OnInitDialog() override;
   void ShowAdvancedControls() override;
-  /// Builds the page anew.
+  /// Builds the page anew, or resets it.
   void UpdateControls() override;
 
   const CTabCtrlEx& Tabs() const { return m_tabs; }
@@ -66,5 +68,6 @@ class CPagedPresetDialog : public CStoredPresetDialog {
   CImageList m_tabImages;
   CTabCtrlEx m_tabs;
   CPageHost<CBasePageTab> m_page{*this, IDC_EDITING_TABS};
+  int m_pageTab = -1;  ///< the tab of the page
   CPoint m_lastMouse;
 };

@@ -9,7 +9,6 @@
 #include "library/TolvaDialogsDLL.h"
 #include "mfc/ScopedValue.h"
 #include "mfc/WaitCursor.h"
-#include "presets/OffScreen.h"
 
 namespace {
 
@@ -200,7 +199,10 @@ void CPresetBaseDialog::SetLayout(BOOL advanced) {
     MoveWindow(window);
   }
   for (const ButtonRects& button : m_buttonRects) {
-    Item(button.id).MoveWindow(advanced ? button.advanced : button.compact);
+    // A move costs a window as much as a paint, and the first layout finds most buttons in place.
+    const CRect& place = advanced ? button.advanced : button.compact;
+    if (GetDlgItemRect(button.id) == place) continue;
+    Item(button.id).MoveWindow(place);
     // Moving copies its pixels, which are lost where the widened dialog has yet to erase its background.
     Item(button.id).Invalidate();
   }
@@ -242,10 +244,11 @@ void CPresetBaseDialog::OnPaint() {
 void CPresetBaseDialog::DrawPreview(CDC* dc) {
   if (!RectVisible(*dc, m_previewRect)) return;
   const ScopedValue painting(m_previewPainting, true);
-  const CBitmap preview = PaintOffScreen(*dc, m_previewRect.Size(), [this](CDC& memory, const CRect& rect) {
-    if (m_current) m_current->DrawUncached(&memory, rect);
+  m_previewBuffer.Show(*dc, m_previewRect, [this](CDC& memory) {
+    const CRect whole(CPoint(), m_previewRect.Size());
+    memory.FillSolidRect(whole, GetSysColor(COLOR_BTNFACE));
+    if (m_current) m_current->DrawUncached(&memory, whole);
   });
-  dc->DrawBitmap(preview, m_previewRect.TopLeft());
 }
 
 LRESULT CPresetBaseDialog::OnUpdatePreview(WPARAM now, LPARAM stopScan) {

@@ -3,13 +3,15 @@
 #include "presets/OffScreen.h"
 
 void CPresetItem::Draw(CDC* dc, const CRect& cell) {
-  if (!m_thumbnail) {
-    LoadPreset(FALSE);
-    m_thumbnail =
-        PaintOffScreen(*dc, cell.Size(), [&](CDC& memory, const CRect& rect) { DrawUncached(&memory, rect); });
-    UnloadPreset();
-  }
-  dc->DrawBitmap(m_thumbnail, cell.TopLeft());
+  if (m_thumbnail) return dc->DrawBitmap(m_thumbnail, cell.TopLeft());
+
+  LoadPreset(FALSE);
+  m_thumbnail = PaintOffScreen(*dc, cell.Size(), [&](CDC& memory, const CRect& rect) {
+    DrawUncached(&memory, rect);
+    // Shown from the DC that made it, as another DC costs about as much as the drawing.
+    dc->BitBlt(cell.left, cell.top, rect.Width(), rect.Height(), &memory, 0, 0, SRCCOPY);
+  });
+  UnloadPreset();
 }
 
 void CPresetItem::LoadPreset(BOOL force) {

@@ -93,6 +93,12 @@ std::unique_ptr<CBasePageTab> C3DViewAnglePresetDialog::CreatePage(int tab) {
   return kTabs[tab].makePage(this, &m_sample);
 }
 
+// A page holds nothing of the preset.
+bool C3DViewAnglePresetDialog::ResetPage(CBasePageTab& page) {
+  static_cast<C3DViewBaseTab&>(page).Reset();
+  return true;
+}
+
 CRect C3DViewAnglePresetDialog::GetPagePlace() const {
   CRect place;
   Tabs().GetPageRect(place);

@@ -27,6 +27,7 @@ class C3DViewAnglePresetDialog final : public CPagedPresetDialog {
 
   void InsertTabs(CTabCtrl& tabs) override;
   std::unique_ptr<CBasePageTab> CreatePage(int tab) override;
+  bool ResetPage(CBasePageTab& page) override;
   CRect GetPagePlace() const override;
   void OnPreviewDrag(DragDelta delta) override;
 

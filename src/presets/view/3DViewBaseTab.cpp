@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "presets/view/3DViewAnglePresetDialog.h"
 #include "resources/presets/ViewAngleIds.h"
@@ -40,6 +41,15 @@ BOOL C3DViewBaseTab::OnInitDialog() {
   m_picture.Load(m_traits.picture, m_traits.litPicture, m_traits.arrows, GetDlgItemRect(IDC_VIEW_ARROWS));
   for (const ViewSpin& spin : m_traits.spins) m_spins.emplace_back().SubclassDlgItem(spin.control, this);
   return TRUE;
+}
+
+void C3DViewBaseTab::Reset() {
+  if (HasCapture()) ReleaseCapture();
+  KillTimer(kRepeatTimer);
+  KillTimer(kHighlightTimer);
+  m_activeRegions.clear();
+  m_multiplier = 1;
+  if (std::exchange(m_highlighted, false)) InvalidateRect(m_picture.Place(), FALSE);
 }
 
 void C3DViewBaseTab::Step(int region) {

@@ -48,6 +48,8 @@ struct ViewPageTraits {
 class C3DViewBaseTab : public CBasePageTab {
  public:
   virtual void OnDrag(DragDelta delta);
+  /// Back to how the page was made: nothing held, lit or linked.
+  virtual void Reset();
 
  protected:
   C3DViewBaseTab(const ViewPageTraits& traits, C3DViewAnglePresetDialog* browser, CGraph* sample);

@@ -199,9 +199,19 @@ const MessageMap& C3DViewWallTab::GetMessageMap() const {
 }
 
 void C3DViewWallTab::OnLink() {
+  EnableLinkedSpins();
+  FinishEdit();
+}
+
+void C3DViewWallTab::EnableLinkedSpins() {
   Enable({IDC_WALL_LENGTH_Y, IDC_WALL_LENGTH_Z}, !IsTicked(IDC_LINK_LENGTHS));
   Enable({IDC_WALL_THICKNESS_Y, IDC_WALL_THICKNESS_Z}, !IsTicked(IDC_LINK_THICKNESSES));
-  FinishEdit();
+}
+
+void C3DViewWallTab::Reset() {
+  C3DViewBaseTab::Reset();
+  Tick({IDC_LINK_LENGTHS, IDC_LINK_THICKNESSES}, false);
+  EnableLinkedSpins();
 }
 
 void C3DViewWallTab::OnDrag(DragDelta delta) {

@@ -27,9 +27,11 @@ class C3DViewWallTab final : public C3DViewBaseTab {
   C3DViewWallTab(C3DViewAnglePresetDialog* browser, CGraph* sample);
 
   void OnDrag(DragDelta delta) override;
+  void Reset() override;
 
  private:
   const MessageMap& GetMessageMap() const override;
   void ApplyLinks() override;
+  void EnableLinkedSpins();
   void OnLink();
 };

@@ -104,6 +104,39 @@ TEST_F(TimeScale, TheMinorStepFollowsTheMajorOne) {
             std::tuple(1, UNIT_YEAR, 11, UNIT_MONTH));
 }
 
+// The engine chooses an automatic step as it lays the chart out: for the preview, or above 400 points, where no preview
+// is drawn, without one.
+TEST_F(TimeScale, AnAutomaticStepShowsWhatTheEngineChose) {
+  constexpr short kManyGroups = 401;
+  for (const bool preview : {true, false}) {
+    SCOPED_TRACE(preview ? "with a preview" : "without one");
+    m_chart.Load(L"time");
+    if (!preview) {
+      short row = 0, column = 0, lastRow = 0, lastColumn = 0;
+      GetDataRange(m_chart.graph, &row, &column, &lastRow, &lastColumn);
+      lastRow = row;
+      lastColumn = static_cast<short>(column + kManyGroups - 1);
+      SetDataRange(m_chart.graph, &row, &column, &lastRow, &lastColumn);
+    }
+    TimeAxisInfo scale = m_chart.Read(ATTR_TIME_AXIS);
+    scale.autoMajor = FALSE;
+    scale.majorCount = 7;
+    scale.majorUnit = UNIT_DAY;
+    m_chart.Write(ATTR_TIME_AXIS, scale);
+
+    std::wstring shown;
+    Edit(kGroup, kScales, [&](User& user) {
+      user.Click(IDC_TIME_AUTO_MAJOR);
+      shown = user.Text(IDC_TIME_MAJOR_COUNT) + L" " + user.SelectedText(IDC_TIME_MAJOR_UNIT);
+    });
+    const TimeAxisInfo chosen = m_chart.Read(ATTR_TIME_AXIS);
+    ASSERT_TRUE(chosen.autoMajor);
+    const wchar_t* const units[] = {L"Day(s)", L"Month(s)", L"Year(s)"};
+    EXPECT_EQ(shown, std::to_wstring(chosen.majorCount) + L" " + units[chosen.majorUnit]);
+    EXPECT_NE(shown, L"7 Day(s)");
+  }
+}
+
 TEST_F(TimeScale, AnUnknownUnitReadsAsDaysAndAFarDateIsShownNearer) {
   TimeAxisInfo scale{};
   scale.on = TRUE;

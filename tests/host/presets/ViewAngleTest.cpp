@@ -365,6 +365,22 @@ TEST_F(ViewAngleTest, LinkedWallsTakeTheValueOfTheSteppedOne) {
   });
 }
 
+TEST_F(ViewAngleTest, TheNextPresetStartsThePageAfresh) {
+  const View3DRecord side = Turned(80);
+  PutView(L"Front.kvn", View());
+  PutView(L"Side.kvn", side);
+  OnTab(L"Walls", [&](User& user) {
+    user.Tick(IDC_LINK_LENGTHS);
+    user.Tick(IDC_LINK_THICKNESSES);
+    user.Click(IDC_NEXT_PRESET);
+    EXPECT_EQ(CurrentName(user), L"Side");
+    EXPECT_FALSE(user.IsTicked(IDC_LINK_LENGTHS) || user.IsTicked(IDC_LINK_THICKNESSES));
+    EXPECT_TRUE(user.IsEnabled(IDC_WALL_LENGTH_Y) && user.IsEnabled(IDC_WALL_THICKNESS_Z));
+    Spin(user, IDC_WALL_LENGTH_X, true);
+    EXPECT_EQ(AppliedView(user), Stepped(side, {{TV_VIEW_LENGTHEN_X, 20}}));
+  });
+}
+
 TEST_F(ViewAngleTest, LeavesNothingBehind) {
   ExpectNoLeak([&] {
     OnTab(L"Walls", [](User& user) {

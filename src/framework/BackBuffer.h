@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "mfc/DC.h"
+#include "mfc/GdiObject.h"
+
+/// A bitmap and the memory DC that holds it, kept from one paint to the next: making the two takes longer than the
+/// engine takes to draw a small chart.
+class CBackBuffer {
+ public:
+  /// Has `paint(CDC& memory)` draw on a bitmap the size of `place`, as `target` would show it, and copies that to
+  /// `place` of `target`. Whatever `paint` leaves selected in the memory DC is undone.
+  template <class Paint>
+  void Show(CDC& target, const CRect& place, Paint paint) {
+    CDC* memory = Prepare(target, place.Size());
+    if (!memory) return;
+    {
+      const ScopedDCState state(*memory);
+      paint(*memory);
+    }
+    target.BitBlt(place.left, place.top, place.Width(), place.Height(), memory, 0, 0, SRCCOPY);
+  }
+
+ private:
+  /// Null when no bitmap of that size can be made.
+  CDC* Prepare(const CDC& model, CSize size);
+
+  CBitmap m_bitmap;
+  std::unique_ptr<CMemoryDC> m_memory;  ///< goes before its bitmap
+  CSize m_size;
+  int m_bitsPerPixel = 0;
+};
