@@ -413,6 +413,34 @@ TEST(Gauge, ASeriesShowsAsANeedleALineOrASector) {
   }
 }
 
+TEST(Gauge, ALineJoinsTheTipsOfItsSeriesFromDialToDialWhenConnected) {
+  const auto drawn = [](SeriesDisplayCode look, short flags) {
+    Chart chart = ChartOf(kGauge, {{20, 50, 80}, {70, 30, 60}});
+    chart.Set(ATTR_Y1_RANGE, {RANGE_MANUAL, {}, 100, 0});
+    chart.Set(ATTR_CHARTS_PER_ROW, 3);
+    chart.Set(ATTR_SERIES_DISPLAY, look, {.series = 0});
+    chart.Set(ATTR_SERIES_LINE_FLAGS, {SERIES_EVERY, SERIES_SHOW_MARKERS});
+    chart.Set(ATTR_SERIES_LINE_FLAGS, {0, flags}, {.series = 0});
+    return chart;
+  };
+  const Chart apart = drawn(BAR_SERIES_AS_LINE, SERIES_SHOW_MARKERS);
+  const Chart joined = drawn(BAR_SERIES_AS_LINE, SERIES_SHOW_MARKERS | SERIES_SHOW_LINES);
+  const ClickMap before(apart);
+  const ClickMap after(joined);
+  // Each dial but the first ends a line from the one before, which lies to its left.
+  EXPECT_LE(after.Of(OBJ_GAUGE_NEEDLE, 0, 0).clicks, before.Of(OBJ_GAUGE_NEEDLE, 0, 0).clicks);
+  for (short group = 1; group < 3; ++group) {
+    SCOPED_TRACE(group);
+    EXPECT_GT(after.Of(OBJ_GAUGE_NEEDLE, 0, group).clicks, 2 * before.Of(OBJ_GAUGE_NEEDLE, 0, group).clicks);
+    EXPECT_LT(after.Of(OBJ_GAUGE_NEEDLE, 0, group).x, before.Of(OBJ_GAUGE_NEEDLE, 0, group).x);
+  }
+  EXPECT_EQ(after.Of(OBJ_GAUGE_NEEDLE, 1, 1).clicks, before.Of(OBJ_GAUGE_NEEDLE, 1, 1).clicks) << "the other series";
+
+  // A needle stays a needle.
+  EXPECT_TRUE(Drawing(drawn(SERIES_AS_CHART, SERIES_SHOW_MARKERS | SERIES_SHOW_LINES))
+                  .LooksLike(Drawing(drawn(SERIES_AS_CHART, SERIES_SHOW_MARKERS))));
+}
+
 TEST(Gauge, ATrendPointsAtTheValueItGivesTheNextDial) {
   // Three dials one above the other, so that they share the x of their hubs; 50 points straight up.
   constexpr int kLeft = -1;

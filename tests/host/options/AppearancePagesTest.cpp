@@ -99,8 +99,14 @@ TEST_F(AppearancePages, EachRiserShapeAndLookGivesAGaugeNeedleItsForm) {
     for (const wchar_t* look : {L"Line", L"Area", L"Riser"}) {
       EXPECT_TRUE(ChangesPreview(user, [&] { user.Pick(IDC_SHOW_SERIES_AS, look); })) << test::Narrow(look);
       if (look != std::wstring_view(L"Riser")) user.Inspect("series-appearance-gauge-" + test::Narrow(look));
+      if (look != std::wstring_view(L"Line")) continue;
+      // A series of lines runs on from dial to dial.
+      EXPECT_TRUE(user.IsTicked(IDC_CONNECT_LINES));
+      ExpectPreviewToFollow(
+          user, {[&] { user.Tick(IDC_CONNECT_LINES, false); }, [&] { user.Tick(IDC_CONNECT_LINES, true); }});
     }
   });
+  EXPECT_EQ(m_chart.Read(OBJ_GAUGE_NEEDLE, 0, 0, ATTR_SERIES_LINE_FLAGS).value & SERIES_SHOW_LINES, SERIES_SHOW_LINES);
 }
 
 TEST_F(AppearancePages, RadarsStocksAndSurfacesShowASeriesAsALineOrAnArea) {
