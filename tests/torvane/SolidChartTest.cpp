@@ -486,7 +486,7 @@ TEST(Gauge, TheEquationsOfTrendsStandUnderTheDials) {
   EXPECT_LT(map.Of(OBJ_TREND_TEXT, 1).y, map.Of(OBJ_TREND_TEXT, 0).y);
 }
 
-TEST(Surface, ASeriesShownAsALineOrAnAreaLeavesTheSurfaceForItsRow) {
+TEST(Surface, ASeriesShownAsALineAnAreaOrShapedRisersLeavesTheSurfaceForItsRow) {
   const auto shown = [](short shape) {
     Chart chart = ChartOf(kSurface);
     if (shape != SHAPE_3D_BAR) {
@@ -496,11 +496,14 @@ TEST(Surface, ASeriesShownAsALineOrAnAreaLeavesTheSurfaceForItsRow) {
     return chart;
   };
   const Drawing surface(shown(SHAPE_3D_BAR));
-  const Drawing line(shown(SHAPE_3D_LINE));
-  const Drawing area(shown(SHAPE_3D_AREA));
-  EXPECT_FALSE(line.LooksLike(surface));
-  EXPECT_FALSE(area.LooksLike(surface));
-  EXPECT_FALSE(area.LooksLike(line));
+  std::vector<Drawing> drawings;
+  for (const short shape : {SHAPE_3D_LINE, SHAPE_3D_AREA, SHAPE_3D_FLOATING_CUBE, SHAPE_3D_FLOATING_SPHERE,
+                            SHAPE_3D_ROUND_COLUMN, SHAPE_3D_CONE}) {
+    Drawing drawing(shown(shape));
+    EXPECT_FALSE(drawing.LooksLike(surface)) << shape;
+    for (const Drawing& other : drawings) EXPECT_FALSE(drawing.LooksLike(other)) << shape;
+    drawings.push_back(std::move(drawing));
+  }
   {
     Chart mixed = shown(SHAPE_3D_BAR);
     mixed.Set(ATTR_3D_MIXED_SHAPES, TRUE);
