@@ -74,6 +74,36 @@ TEST(Cartesian, RisersStandWhereTheirValuesSay) {
   }
 }
 
+TEST(Cartesian, ARiserShapedAsAMarkerCarriesItOnItsEnd) {
+  for (const ChartType type : {kColumn, kWaterfall}) {
+    SCOPED_TRACE(testing::Message() << "minor " << type.minor);
+    const auto drawn = [type](short shape) {
+      Chart chart = ChartOfType(type);
+      chart.SetData({{2, 5}, {6, -4}, {3, 1}});
+      FixRange(chart, -10, 20);
+      chart.Set(ATTR_MARKER_SHAPE, shape, {OBJ_SERIES_RISER, 1});
+      return chart;
+    };
+    const Chart plainChart = drawn(MARKER_RECTANGLE);
+    const Drawing plain(plainChart);
+    std::vector<Chart> charts;
+    std::vector<Drawing> shaped;
+    for (const short shape : {MARKER_CIRCLE, MARKER_STAR, MARKER_TRIANGLE, MARKER_X}) {
+      const Chart& chart = charts.emplace_back(drawn(shape));
+      Drawing drawing(chart);
+      // Up from the first riser, which rises, and down from the second of a column chart, which falls.
+      EXPECT_LT(drawing.Riser(1, 0).top, plain.Riser(1, 0).top) << shape;
+      EXPECT_EQ(drawing.Riser(1, 0).bottom, plain.Riser(1, 0).bottom) << shape;
+      if (type == kColumn) {
+        EXPECT_GT(drawing.Riser(1, 1).bottom, plain.Riser(1, 1).bottom) << shape;
+      }
+      EXPECT_EQ(drawing.Riser(0, 0).top, plain.Riser(0, 0).top) << "another series, " << shape;
+      for (const Drawing& other : shaped) EXPECT_FALSE(drawing.LooksLike(other)) << shape;
+      shaped.push_back(std::move(drawing));
+    }
+  }
+}
+
 TEST(Cartesian, APercentStackFillsThePlotAndSplitAxesShareIt) {
   Chart chart = ChartOfType(kPercent);
   chart.SetData({{1}, {3}});

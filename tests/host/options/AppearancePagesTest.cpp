@@ -116,6 +116,7 @@ TEST_F(AppearancePages, EachShapeOfferedForASeriesChangesIt) {
     const wchar_t* look = nullptr;  // that offers the shapes
   } cases[] = {
       {L"surface", OBJ_3D_RISER, L"Riser"},
+      {L"waterfall", OBJ_SERIES_RISER},
   };
   for (const auto& [chart, selected, look] : cases) {
     SCOPED_TRACE(test::Narrow(chart));
