@@ -117,6 +117,8 @@ TEST_F(AppearancePages, EachShapeOfferedForASeriesChangesIt) {
   } cases[] = {
       {L"surface", OBJ_3D_RISER, L"Riser"},
       {L"waterfall", OBJ_SERIES_RISER},
+      {L"price-range", OBJ_STOCK_RANGE_LINE},
+      {L"candle", OBJ_SERIES_RISER},
   };
   for (const auto& [chart, selected, look] : cases) {
     SCOPED_TRACE(test::Narrow(chart));
