@@ -74,6 +74,36 @@ TEST(Cartesian, RisersStandWhereTheirValuesSay) {
   }
 }
 
+TEST(Cartesian, ARiserShapedAsAMarkerCarriesItOnItsEnd) {
+  for (const ChartType type : {kColumn, kWaterfall}) {
+    SCOPED_TRACE(testing::Message() << "minor " << type.minor);
+    const auto drawn = [type](short shape) {
+      Chart chart = ChartOfType(type);
+      chart.SetData({{2, 5}, {6, -4}, {3, 1}});
+      FixRange(chart, -10, 20);
+      chart.Set(ATTR_MARKER_SHAPE, shape, {OBJ_SERIES_RISER, 1});
+      return chart;
+    };
+    const Chart plainChart = drawn(MARKER_RECTANGLE);
+    const Drawing plain(plainChart);
+    std::vector<Chart> charts;
+    std::vector<Drawing> shaped;
+    for (const short shape : {MARKER_CIRCLE, MARKER_STAR, MARKER_TRIANGLE, MARKER_X}) {
+      const Chart& chart = charts.emplace_back(drawn(shape));
+      Drawing drawing(chart);
+      // Up from the first riser, which rises, and down from the second of a column chart, which falls.
+      EXPECT_LT(drawing.Riser(1, 0).top, plain.Riser(1, 0).top) << shape;
+      EXPECT_EQ(drawing.Riser(1, 0).bottom, plain.Riser(1, 0).bottom) << shape;
+      if (type == kColumn) {
+        EXPECT_GT(drawing.Riser(1, 1).bottom, plain.Riser(1, 1).bottom) << shape;
+      }
+      EXPECT_EQ(drawing.Riser(0, 0).top, plain.Riser(0, 0).top) << "another series, " << shape;
+      for (const Drawing& other : shaped) EXPECT_FALSE(drawing.LooksLike(other)) << shape;
+      shaped.push_back(std::move(drawing));
+    }
+  }
+}
+
 TEST(Cartesian, APercentStackFillsThePlotAndSplitAxesShareIt) {
   Chart chart = ChartOfType(kPercent);
   chart.SetData({{1}, {3}});
@@ -245,7 +275,10 @@ TEST(Cartesian, ThePreviewAnswersEverySetting) {
         To(ATTR_STOCK_TICK_LENGTH, 50), To(ATTR_STOCK_TICK_HEIGHT, 20), To(ATTR_STOCK_CLOSE_TICK_SHOWN, FALSE), labels,
         To(ATTR_STOCK_LABEL, STOCK_LABEL_CLOSE), To(ATTR_SERIES_DISPLAY, BAR_SERIES_AS_LINE, {OBJ_SERIES_RISER, 0}),
         To(ATTR_SERIES_DISPLAY, BAR_SERIES_AS_AREA, {OBJ_SERIES_RISER, 0}),
-        To(ATTR_SERIES_DISPLAY, SERIES_AS_CHART, {OBJ_SERIES_RISER, 0}), To(ATTR_CHART_TYPE, kCandle)}},
+        To(ATTR_SERIES_DISPLAY, SERIES_AS_CHART, {OBJ_SERIES_RISER, 0}),
+        To(ATTR_MARKER_SHAPE, MARKER_CIRCLE, {OBJ_SERIES_RISER, 0}), To(ATTR_CHART_TYPE, kCandle),
+        To(ATTR_MARKER_SHAPE, MARKER_BEVELED_BOX, {OBJ_SERIES_RISER, 0}),
+        To(ATTR_MARKER_SHAPE, MARKER_STAR, {OBJ_SERIES_RISER, 0})}},
       {kHistogram,
        {To(ATTR_X_INTERVAL, {TRUE, {}, 10}), To(ATTR_GAP_WIDTH, 50), To(ATTR_ORIENTATION, ORIENTATION_HORIZONTAL)}},
       {kGantt, {To(ATTR_USE_DEPTH, TRUE), changeTime(&TimeAxisInfo::on, TRUE)}},

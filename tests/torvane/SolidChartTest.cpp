@@ -413,6 +413,34 @@ TEST(Gauge, ASeriesShowsAsANeedleALineOrASector) {
   }
 }
 
+TEST(Gauge, ALineJoinsTheTipsOfItsSeriesFromDialToDialWhenConnected) {
+  const auto drawn = [](SeriesDisplayCode look, short flags) {
+    Chart chart = ChartOf(kGauge, {{20, 50, 80}, {70, 30, 60}});
+    chart.Set(ATTR_Y1_RANGE, {RANGE_MANUAL, {}, 100, 0});
+    chart.Set(ATTR_CHARTS_PER_ROW, 3);
+    chart.Set(ATTR_SERIES_DISPLAY, look, {.series = 0});
+    chart.Set(ATTR_SERIES_LINE_FLAGS, {SERIES_EVERY, SERIES_SHOW_MARKERS});
+    chart.Set(ATTR_SERIES_LINE_FLAGS, {0, flags}, {.series = 0});
+    return chart;
+  };
+  const Chart apart = drawn(BAR_SERIES_AS_LINE, SERIES_SHOW_MARKERS);
+  const Chart joined = drawn(BAR_SERIES_AS_LINE, SERIES_SHOW_MARKERS | SERIES_SHOW_LINES);
+  const ClickMap before(apart);
+  const ClickMap after(joined);
+  // Each dial but the first ends a line from the one before, which lies to its left.
+  EXPECT_LE(after.Of(OBJ_GAUGE_NEEDLE, 0, 0).clicks, before.Of(OBJ_GAUGE_NEEDLE, 0, 0).clicks);
+  for (short group = 1; group < 3; ++group) {
+    SCOPED_TRACE(group);
+    EXPECT_GT(after.Of(OBJ_GAUGE_NEEDLE, 0, group).clicks, 2 * before.Of(OBJ_GAUGE_NEEDLE, 0, group).clicks);
+    EXPECT_LT(after.Of(OBJ_GAUGE_NEEDLE, 0, group).x, before.Of(OBJ_GAUGE_NEEDLE, 0, group).x);
+  }
+  EXPECT_EQ(after.Of(OBJ_GAUGE_NEEDLE, 1, 1).clicks, before.Of(OBJ_GAUGE_NEEDLE, 1, 1).clicks) << "the other series";
+
+  // A needle stays a needle.
+  EXPECT_TRUE(Drawing(drawn(SERIES_AS_CHART, SERIES_SHOW_MARKERS | SERIES_SHOW_LINES))
+                  .LooksLike(Drawing(drawn(SERIES_AS_CHART, SERIES_SHOW_MARKERS))));
+}
+
 TEST(Gauge, ATrendPointsAtTheValueItGivesTheNextDial) {
   // Three dials one above the other, so that they share the x of their hubs; 50 points straight up.
   constexpr int kLeft = -1;
@@ -458,7 +486,7 @@ TEST(Gauge, TheEquationsOfTrendsStandUnderTheDials) {
   EXPECT_LT(map.Of(OBJ_TREND_TEXT, 1).y, map.Of(OBJ_TREND_TEXT, 0).y);
 }
 
-TEST(Surface, ASeriesShownAsALineOrAnAreaLeavesTheSurfaceForItsRow) {
+TEST(Surface, ASeriesShownAsALineAnAreaOrShapedRisersLeavesTheSurfaceForItsRow) {
   const auto shown = [](short shape) {
     Chart chart = ChartOf(kSurface);
     if (shape != SHAPE_3D_BAR) {
@@ -468,11 +496,14 @@ TEST(Surface, ASeriesShownAsALineOrAnAreaLeavesTheSurfaceForItsRow) {
     return chart;
   };
   const Drawing surface(shown(SHAPE_3D_BAR));
-  const Drawing line(shown(SHAPE_3D_LINE));
-  const Drawing area(shown(SHAPE_3D_AREA));
-  EXPECT_FALSE(line.LooksLike(surface));
-  EXPECT_FALSE(area.LooksLike(surface));
-  EXPECT_FALSE(area.LooksLike(line));
+  std::vector<Drawing> drawings;
+  for (const short shape : {SHAPE_3D_LINE, SHAPE_3D_AREA, SHAPE_3D_FLOATING_CUBE, SHAPE_3D_FLOATING_SPHERE,
+                            SHAPE_3D_ROUND_COLUMN, SHAPE_3D_CONE}) {
+    Drawing drawing(shown(shape));
+    EXPECT_FALSE(drawing.LooksLike(surface)) << shape;
+    for (const Drawing& other : drawings) EXPECT_FALSE(drawing.LooksLike(other)) << shape;
+    drawings.push_back(std::move(drawing));
+  }
   {
     Chart mixed = shown(SHAPE_3D_BAR);
     mixed.Set(ATTR_3D_MIXED_SHAPES, TRUE);

@@ -99,8 +99,40 @@ TEST_F(AppearancePages, EachRiserShapeAndLookGivesAGaugeNeedleItsForm) {
     for (const wchar_t* look : {L"Line", L"Area", L"Riser"}) {
       EXPECT_TRUE(ChangesPreview(user, [&] { user.Pick(IDC_SHOW_SERIES_AS, look); })) << test::Narrow(look);
       if (look != std::wstring_view(L"Riser")) user.Inspect("series-appearance-gauge-" + test::Narrow(look));
+      if (look != std::wstring_view(L"Line")) continue;
+      // A series of lines runs on from dial to dial.
+      EXPECT_TRUE(user.IsTicked(IDC_CONNECT_LINES));
+      ExpectPreviewToFollow(
+          user, {[&] { user.Tick(IDC_CONNECT_LINES, false); }, [&] { user.Tick(IDC_CONNECT_LINES, true); }});
     }
   });
+  EXPECT_EQ(m_chart.Read(OBJ_GAUGE_NEEDLE, 0, 0, ATTR_SERIES_LINE_FLAGS).value & SERIES_SHOW_LINES, SERIES_SHOW_LINES);
+}
+
+TEST_F(AppearancePages, EachShapeOfferedForASeriesChangesIt) {
+  const struct {
+    const wchar_t* chart;
+    short selected;
+    const wchar_t* look = nullptr;  // that offers the shapes
+  } cases[] = {
+      {L"surface", OBJ_3D_RISER, L"Riser"},
+      {L"waterfall", OBJ_SERIES_RISER},
+      {L"price-range", OBJ_STOCK_RANGE_LINE},
+      {L"candle", OBJ_SERIES_RISER},
+  };
+  for (const auto& [chart, selected, look] : cases) {
+    SCOPED_TRACE(test::Narrow(chart));
+    m_chart.Load(chart);
+    m_chart.Select(selected);
+    SeriesOptions(None, [&](User& user) {
+      if (look) user.Pick(IDC_SHOW_SERIES_AS, look);
+      const std::vector<std::wstring> shapes = user.Items(IDC_SHAPE);
+      for (size_t shape = 1; shape < shapes.size(); ++shape) {
+        EXPECT_TRUE(ChangesPreview(user, [&] { user.Pick(IDC_SHAPE, shapes[shape]); })) << test::Narrow(shapes[shape]);
+      }
+      user.Inspect("series-shape-" + test::Narrow(chart));
+    });
+  }
 }
 
 TEST_F(AppearancePages, RadarsStocksAndSurfacesShowASeriesAsALineOrAnArea) {

@@ -61,10 +61,6 @@ short PositionInStack(const Graph& graph, short position) {
   return crowded && position == LABEL_OUTSIDE_HIGH ? short{LABEL_CENTER} : position;
 }
 
-Point RiserEnd(const Plot& plot, int series, const Datum& datum, const Lane& lane, double value) {
-  return plot.At(plot.Base().Position(datum.x) + lane.offset, plot.AxisOf(series).ClampedPosition(value));
-}
-
 Point DirectionOf(const Plot& plot, int series, const Datum& datum) {
   return plot.Growth(series) * (datum.to < datum.from ? -1 : 1);
 }

@@ -8,6 +8,7 @@ namespace {
 struct Riser {
   Element element;
   Box box;
+  Point tip;  ///< the middle of its end at its value
   double light;
   /// Risers further towards the eye are painted later: first by their lane, then by their place in it.
   std::pair<double, double> nearness;
@@ -29,7 +30,12 @@ void AddRiser(Plot& plot, const Riser& riser, const Layer& layer) {
   AddSides(builder, riser.element, box.Corners(), layer.thickness);
   Shape& front = builder.AddPolygon(riser.element, box.Corners(), riser.light);
   if (layer.IsFlat() && graph.Get(ATTR_PICTOGRAPH)) front.pictureTile = PictographTile(plot, riser);
-  builder.AddRiserBevel(riser.element, box, graph.Get(ATTR_MARKER_SHAPE, riser.element));
+  const short shape = graph.Get(ATTR_MARKER_SHAPE, riser.element);
+  builder.AddRiserBevel(riser.element, box, shape);
+  // The shape of a marker stands on the end of the riser, as wide as the riser.
+  if (shape == MARKER_RECTANGLE || shape == MARKER_BEVELED_BOX || shape == MARKER_REVERSE_BEVELED_BOX) return;
+  const double width = plot.IsUpright() ? box.Width() : box.Height();
+  builder.AddMarker(riser.element, riser.tip + layer.front, width, shape);
 }
 
 /// From the end of each riser to the end of the next in a stacked chart, and to its start in a waterfall.
@@ -87,6 +93,10 @@ Lane LaneOf(std::span<const RiserRow> rows, const PlottedSeries& plotted) {
   return row == rows.end() ? Lane{} : row->lane;
 }
 
+Point RiserEnd(const Plot& plot, int series, const Datum& datum, const Lane& lane, double value) {
+  return plot.At(plot.Base().Position(datum.x) + lane.offset, plot.AxisOf(series).ClampedPosition(value));
+}
+
 Box RiserBox(const Plot& plot, const RiserRow& row, const Datum& datum) {
   const Axis& axis = plot.AxisOf(row.plotted->series);
   const double middle = plot.Base().Position(datum.x) + row.lane.offset;
@@ -120,6 +130,7 @@ void AddRisers(Plot& plot, std::span<const RiserRow> rows, const Layer& layer) {
       const double down = box.Center().y * depth.y;
       risers.push_back({{OBJ_SERIES_RISER, row.plotted->series, datum.group},
                         box,
+                        RiserEnd(plot, row.plotted->series, datum, row.lane, datum.to),
                         RiserLight(graph, datum),
                         plot.IsUpright() ? std::pair(across, down) : std::pair(down, across)});
     }

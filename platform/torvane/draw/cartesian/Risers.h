@@ -28,6 +28,9 @@ std::vector<RiserRow> ArrangeRisers(const Plot& plot, std::span<const PlottedSer
 /// The lane of a series; the middle of the slot when it has no risers.
 Lane LaneOf(std::span<const RiserRow> rows, const PlottedSeries& plotted);
 
+/// The middle of a riser's edge at `value`.
+Point RiserEnd(const Plot& plot, int series, const Datum& datum, const Lane& lane, double value);
+
 Box RiserBox(const Plot& plot, const RiserRow& row, const Datum& datum);
 
 /// The falling steps of a waterfall are paler.

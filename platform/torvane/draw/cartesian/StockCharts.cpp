@@ -42,14 +42,30 @@ class Quote {
     AddRange(!isCandle && !Price(Field::Open) && !Price(Field::Close));
     if (isCandle) {
       AddCandle();
+      m_plot.Builder().AddRiserBevel(Tag(OBJ_SERIES_RISER), m_body, GivenShape());
     } else {
       AddTick(OBJ_STOCK_OPEN_TICK, Field::Open, -1);
       if (m_graph.Get(ATTR_STOCK_CLOSE_TICK_SHOWN)) AddTick(OBJ_STOCK_CLOSE_TICK, Field::Close, 1);
     }
+    AddEndMarkers(isCandle);
     AddLabel();
   }
 
  private:
+  short GivenShape() const { return m_graph.Get(ATTR_MARKER_SHAPE, Tag(OBJ_STOCK_RANGE_LINE)); }
+
+  /// A series given the shape of a marker carries it on both ends of its range; a candle's bevel is on its body.
+  void AddEndMarkers(bool isCandle) {
+    const short shape = GivenShape();
+    const bool bevel = shape == MARKER_BEVELED_BOX || shape == MARKER_REVERSE_BEVELED_BOX;
+    if (shape == MARKER_RECTANGLE || (isCandle && bevel)) return;
+    SceneBuilder& builder = m_plot.Builder();
+    const Element marker = Tag(OBJ_SERIES_MARKER);
+    for (const double end : {m_range.high, m_range.low}) {
+      builder.AddMarker(marker, At(0, end), builder.MarkerSize(marker), shape);
+    }
+  }
+
   Element Tag(int object) const { return {object, m_series, m_group}; }
 
   /// `across` runs from -1 at the start of the lane to 1 at its end.
@@ -83,7 +99,8 @@ class Quote {
     constexpr double kTintedLight = 1.6;  // still tells one series from another
     const double open = Price(Field::Open).value_or(*Price(Field::Low));
     const double close = Price(Field::Close).value_or(*Price(Field::High));
-    Shape& body = m_plot.Builder().AddBox(Tag(OBJ_SERIES_RISER), Box::Between(At(-1, open), At(1, close)));
+    m_body = Box::Between(At(-1, open), At(1, close)).Snapped();
+    Shape& body = m_plot.Builder().AddBox(Tag(OBJ_SERIES_RISER), m_body);
     if (!body.stroke.paint.visible) body.stroke = {.paint = body.fill, .width = m_plot.Builder().Points(1)};
     if (Price(Field::Open) && Price(Field::Close) && close > open) {
       body.fill.light = m_graph.SeriesCount() > 1 ? kTintedLight : kHollowLight;
@@ -116,6 +133,7 @@ class Quote {
   double m_middle;
   double m_halfWidth;
   Extent m_range;
+  Box m_body;  ///< of a candle
 };
 
 void AddShownAsCurve(Plot& plot, const PlottedSeries& shown, double slot) {

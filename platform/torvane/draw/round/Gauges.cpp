@@ -44,6 +44,8 @@ class Dial {
   Dial(SceneBuilder& builder, Size room, const std::vector<std::vector<Trend>>& trends);
 
   void Add(const Panel& panel);
+  /// Joins the tips of each series' line from dial to dial, where its lines are to be connected.
+  void AddConnectingLines();
 
  private:
   double AngleAt(double fraction) const { return m_start + fraction * m_sweep; }
@@ -62,6 +64,7 @@ class Dial {
   void AddScaleLabels();
   void AddNeedles(int group);
   void AddReading(int series, int group, double value);
+  void AddSeriesLine(Element element, Path points);
   void AddTrends(int group);
 
   SceneBuilder& m_builder;
@@ -75,6 +78,8 @@ class Dial {
   double m_inner;  ///< the share of the radius that lies within the ring
   std::vector<TickLabel> m_labels;
   const std::vector<std::vector<Trend>>& m_trends;
+  /// Of each series shown as a line, the tip on each dial, or nothing where it has no reading.
+  std::vector<std::vector<std::optional<Point>>> m_tips;
   Point m_center;
   double m_radius = 0;
 };
@@ -89,7 +94,8 @@ Dial::Dial(SceneBuilder& builder, Size room, const std::vector<std::vector<Trend
       m_start(m_info.startAngle),
       m_sweep(std::fmod(m_info.stopAngle - m_info.startAngle, kTurn)),
       m_inner(1 - std::clamp(m_info.thickness / (100.0 * int{GAUGE_THICKNESS_FACTOR}), 0.01, 1.0)),
-      m_trends(trends) {
+      m_trends(trends),
+      m_tips(m_graph.SeriesCount(), std::vector<std::optional<Point>>(m_graph.GroupCount())) {
   if (m_sweep <= 0) m_sweep += kTurn;
   FitInto(room);
   if (!(m_display & AXIS_SHOW_LABELS)) return;
@@ -255,9 +261,8 @@ void Dial::AddReading(int series, int group, double value) {
       m_builder.AddPolygon(element, RingSector(m_center, Radii(kSectorShare), {}, AngleAt(0), angle));
       return;
     case SeriesLook::Line: {
-      Shape& line = m_builder.AddLine(element, {m_center, At(angle, kNeedleLength)});
-      line.stroke.paint = m_builder.FillOf(element);
-      line.stroke.width = std::max(line.stroke.width, kThinnestNeedlePixels);
+      m_tips[series][group] = At(angle, kNeedleLength);
+      AddSeriesLine(element, {m_center, At(angle, kNeedleLength)});
       return;
     }
     case SeriesLook::Riser: break;
@@ -267,6 +272,24 @@ void Dial::AddReading(int series, int group, double value) {
       element, {At(angle, kNeedleLength), At(angle + kQuarterTurn, halfWidth), At(angle - kQuarterTurn, halfWidth)});
   const short shape = m_graph.Get(ATTR_MARKER_SHAPE, element);
   if (shape != MARKER_RECTANGLE) m_builder.AddMarker(element, At(angle, kNeedleLength), m_radius * kNeedleHead, shape);
+}
+
+/// A line in the colour of its series, as heavy as a needle needs to be seen.
+void Dial::AddSeriesLine(Element element, Path points) {
+  Shape& line = m_builder.AddLine(element, std::move(points));
+  line.stroke.paint = m_builder.FillOf(element);
+  line.stroke.width = std::max(line.stroke.width, kThinnestNeedlePixels);
+}
+
+void Dial::AddConnectingLines() {
+  for (int series = 0; series < m_graph.SeriesCount(); ++series) {
+    if (!(m_graph.OfSeries(ATTR_SERIES_LINE_FLAGS, series) & SERIES_SHOW_LINES)) continue;
+    const std::vector<std::optional<Point>>& tips = m_tips[series];
+    for (size_t group = 1; group < tips.size(); ++group) {
+      if (!tips[group - 1] || !tips[group]) continue;
+      AddSeriesLine({OBJ_GAUGE_NEEDLE, series, static_cast<int>(group)}, {*tips[group - 1], *tips[group]});
+    }
+  }
 }
 
 /// A trend points, as a faint needle over the others, at the value that it gives for the next dial.
@@ -329,6 +352,7 @@ void LayOutGauges(SceneBuilder& builder, const Box& whole) {
   if (panels.empty() || panels.front().box.IsEmpty()) return;
   Dial dial(builder, panels.front().box.Extent(), trends);
   for (const Panel& panel : panels) dial.Add(panel);
+  dial.AddConnectingLines();
 }
 
 }  // namespace torvane

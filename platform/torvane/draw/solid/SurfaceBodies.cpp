@@ -62,7 +62,7 @@ class SurfaceBuilder {
   Lattice m_series;
   Lattice m_groups;
   std::vector<std::optional<Vector3>> m_points;
-  std::vector<short> m_shownApart;       ///< for each series the shape of a line or an area, or 0 within the surface
+  std::vector<short> m_shownApart;       ///< for each series the shape it is shown in, or 0 within the surface
   std::vector<COLORREF> m_heightColors;  ///< from the floor up; empty unless coloured by height
   std::vector<Body> m_bodies;
 };
@@ -71,10 +71,9 @@ SurfaceBuilder::SurfaceBuilder(const Cube& cube)
     : m_cube(cube), m_graph(cube.GetGraph()), m_series(cube.Scales().Series()), m_groups(cube.Scales().Groups()) {
   for (int series = 0; series < cube.Scales().Series().rows; ++series) {
     for (int group = 0; group < cube.Scales().Groups().rows; ++group) m_points.push_back(cube.PlaceOf(series, group));
+    // The plain riser is every series' shape until one is given, so it stays within the surface.
     const short shape = m_graph.Get(ATTR_3D_MIXED_SHAPES) ? m_graph.OfSeries(ATTR_3D_SERIES_SHAPE, series) : 0;
-    const bool apart = shape == SHAPE_3D_LINE || shape == SHAPE_3D_AREA || shape == SHAPE_3D_GROUP_LINE ||
-                       shape == SHAPE_3D_GROUP_AREA;
-    m_shownApart.push_back(apart ? shape : 0);
+    m_shownApart.push_back(shape == SHAPE_3D_SCATTER ? 0 : shape);
   }
   if (m_graph.Get(ATTR_COLOR_MODE) != COLOR_BY_HEIGHT) return;
   const int steps = std::clamp<int>(m_graph.Get(ATTR_SURFACE_RISER_COUNT), 2, kMaxColorSteps);
