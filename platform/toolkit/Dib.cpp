@@ -1,6 +1,7 @@
 #include "toolkit/Dib.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -59,8 +60,51 @@ BITMAPINFO TrueColorInfo(int width, int height) {
   return info;
 }
 
+std::size_t ColorTableSize(const BITMAPINFOHEADER& header) {
+  const std::size_t full = std::size_t{1} << header.biBitCount;
+  return header.biClrUsed == 0 ? full : std::min<std::size_t>(header.biClrUsed, full);
+}
+
+/// Whether `DecodePlain` reads the format: the uncompressed depths that most files have, which GDI converts at several
+/// times the cost of reading them here.
+bool IsPlain(const BITMAPINFOHEADER& header) {
+  constexpr WORD kPlainDepths[] = {1, 4, 8, 24};
+  return header.biCompression == BI_RGB && header.biPlanes == 1 && std::ranges::count(kPlainDepths, header.biBitCount);
+}
+
+/// As GDI converts a plain format to true colour: a colour index past the table is black, and no pixel has alpha.
+std::vector<RGBQUAD> DecodePlain(const StoredInfo& stored, const BYTE* storedPixels) {
+  const BITMAPINFOHEADER& header = stored.header;
+  const int width = header.biWidth;
+  const int height = std::abs(header.biHeight);
+  const int depth = header.biBitCount;
+  const std::size_t rowSize = StoredSize(header) / height;
+  const auto* table = reinterpret_cast<const RGBQUAD*>(reinterpret_cast<const BYTE*>(&stored) + header.biSize);
+  const std::size_t tableSize = depth <= CHAR_BIT ? ColorTableSize(header) : 0;
+
+  std::vector<RGBQUAD> pixels;
+  pixels.reserve(std::size_t{1} * width * height);
+  for (int row = 0; row < height; ++row) {
+    // Ours are bottom row first; a negative height stores the top row first.
+    const BYTE* source = storedPixels + rowSize * (header.biHeight > 0 ? row : height - 1 - row);
+    for (int x = 0; x < width; ++x) {
+      if (depth > CHAR_BIT) {
+        const BYTE* bgr = source + sizeof(RGBTRIPLE) * x;
+        pixels.push_back({bgr[0], bgr[1], bgr[2], 0});
+        continue;
+      }
+      const int bit = x * depth;
+      const std::size_t index = source[bit / CHAR_BIT] >> (CHAR_BIT - depth - bit % CHAR_BIT) & ((1 << depth) - 1);
+      const RGBQUAD color = index < tableSize ? table[index] : RGBQUAD{};
+      pixels.push_back({color.rgbBlue, color.rgbGreen, color.rgbRed, 0});
+    }
+  }
+  return pixels;
+}
+
 /// Empty when GDI refuses the format.
 std::vector<RGBQUAD> Decode(const StoredInfo& stored, const BYTE* storedPixels) {
+  if (IsPlain(stored.header)) return DecodePlain(stored, storedPixels);
   const int width = stored.header.biWidth;
   const int height = std::abs(stored.header.biHeight);
   const BITMAPINFO wanted = TrueColorInfo(width, height);

@@ -63,6 +63,17 @@ TEST_F(Dib, ReadsPalettesTrueColourAndRunLengths) {
   }
 }
 
+// Rows that run from the top, and an index past the colours that the file lists, which shows black.
+TEST_F(Dib, ReadsTopDownRowsAndShortPalettes) {
+  BitmapFile file = FourColors();
+  file.palette = {kPureGreen, kPureBlue};
+  file.pixels = "\x40\0\0\0\x80\0\0\0"s;
+  file.header.biBitCount = 1;
+  file.header.biClrUsed = 1;
+  ASSERT_TRUE(Load(file.Bytes()));
+  EXPECT_EQ((Colors{kPureGreen, RGB(0, 0, 0), RGB(0, 0, 0), kPureGreen}), Pixels());
+}
+
 TEST_F(Dib, SavesWhatWasFlipped) {
   ASSERT_TRUE(Load(FourColors().Bytes()));
   m_dib.FlipVertical();
