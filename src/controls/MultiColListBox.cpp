@@ -59,6 +59,13 @@ void CMultiColListBox::AddItem(std::unique_ptr<CLBItem> item, BOOL sort) {
   ContentChanged();
 }
 
+void CMultiColListBox::AppendItem(std::unique_ptr<CLBItem> item) {
+  m_items.push_back(std::move(item));
+  m_inOrder = false;
+  m_appended = true;
+  if (m_selection == kNoItem) m_selection = 0;
+}
+
 void CMultiColListBox::DeleteItem(int index) {
   RequireItem(index);
   m_items.erase(m_items.begin() + index);
@@ -84,6 +91,8 @@ void CMultiColListBox::ResetContent() {
 void CMultiColListBox::SortItems() {
   std::ranges::stable_sort(m_items, SortsBefore);
   m_inOrder = true;
+  // A list filled item by item is repainted and fitted once.
+  if (m_appended) return ContentChanged();
   Invalidate();
 }
 
@@ -97,6 +106,7 @@ void CMultiColListBox::RequireItem(int index) const {
 }
 
 void CMultiColListBox::ContentChanged() {
+  m_appended = false;
   Invalidate();
   UpdateScrollBar();
 }

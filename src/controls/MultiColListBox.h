@@ -19,6 +19,9 @@ class CMultiColListBox : public CStatic, public CAccessible {
 
   /// The first item becomes the selection. The view returns to the top.
   void AddItem(std::unique_ptr<CLBItem> item, BOOL sort);
+  /// As `AddItem` without sorting, but neither repaints nor fits the scroll bar: `SortItems` does both for all the
+  /// items appended, and must follow the last.
+  void AppendItem(std::unique_ptr<CLBItem> item);
   void DeleteItem(int index);
   /// Sorts afterwards.
   void ReplaceItem(int index, std::unique_ptr<CLBItem> item);
@@ -91,6 +94,8 @@ class CMultiColListBox : public CStatic, public CAccessible {
   std::vector<std::unique_ptr<CLBItem>> m_items;
   /// Lets an item be added in its place, instead of sorting all of them again.
   bool m_inOrder = true;
+  /// Items were appended that are not yet painted or counted by the scroll bar.
+  bool m_appended = false;
   int m_selection = kNoItem;
   int m_topRow = 0;
   CScrollBar m_scrollBar;

@@ -114,15 +114,15 @@ BOOL CPresetBaseDialog::OnInitDialog() {
   m_grid.UpdateScrollBar();
   SaveButtonRects();
   SetLayout(FALSE);
+  if (!m_showApply) Hide({IDC_APPLY, IDC_ADVANCED_APPLY});
+  // Before the list is filled, so that the commands are enabled once, for the list as it is then.
+  ShowAdvancedControls();
 
   FillPresetList(m_group);
   if (GetPresetCount() == 0) {
     if (auto preset = CreateDefaultPreset(CString::FromResource(IDS_PRESET_DEFAULT))) ListPreset(std::move(preset));
   }
   SortPresets();
-
-  if (!m_showApply) Hide({IDC_APPLY, IDC_ADVANCED_APPLY});
-  ShowAdvancedControls();
   return TRUE;
 }
 

@@ -15,7 +15,7 @@ int CPresetBaseDialog::IndexOfPreset(const CString& name) const {
 }
 
 void CPresetBaseDialog::ListPreset(std::unique_ptr<CPresetObject> preset) {
-  m_grid.AddItem(std::make_unique<CPresetItem>(std::move(preset)), FALSE);
+  m_grid.AppendItem(std::make_unique<CPresetItem>(std::move(preset)));
 }
 
 void CPresetBaseDialog::SortPresets() {

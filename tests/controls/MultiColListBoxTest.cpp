@@ -129,6 +129,24 @@ TEST_F(MultiColListBox, ScrollsOnlyWhenItHasToAndReturnsToTheTopOnAChange) {
   });
 }
 
+// A list filled by appending is fitted by the sort that follows, which otherwise keeps the view where it is.
+TEST_F(MultiColListBox, FitsAppendedItemsWhenSorted) {
+  Play(12, [&](User& user) {
+    user.Do([&] {
+      for (const int number : {14, 12, 13}) grid.AppendItem(std::make_unique<CNumberedItem>(number));
+      grid.SortItems();
+    });
+    EXPECT_TRUE(user.IsShown(kScrollBar));
+    EXPECT_STREQ(Names().Right(6), L"121314");
+
+    user.Do([&] {
+      grid.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, 1));
+      grid.SortItems();
+    });
+    EXPECT_EQ(user.Look(kGrid).At(40, 35), CNumberedItem::ColorOf(3));
+  });
+}
+
 TEST_F(MultiColListBox, TheMouseSelectsOnlyCellsThatHoldAnItem) {
   Play(7, [&](User& user) {
     user.ClickAt(grid.m_hWnd, Middle(4));
