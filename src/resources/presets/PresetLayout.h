@@ -1,4 +1,6 @@
-// The controls that every browser's template holds. A template is drawn in its wide, advanced size.
+// The controls that every browser's template holds. A template is drawn in its wide, advanced size, with the controls
+// of the advanced layout hidden and, where they stay so until a preset is chosen, disabled, as the browser opens in
+// the compact layout.
 #pragma once
 
 #include "resources/common/Layout.h"
@@ -8,19 +10,20 @@
 #define PRESET_GRID(x, y) CONTROL "", IDC_PRESET_GRID, "Static", SS_NOTIFY | WS_GROUP | WS_TABSTOP, x, y, 198, 182
 
 // Without SS_NOTIFY, so that the mouse reaches the dialog.
-#define PRESET_PREVIEW(x, y, height) CONTROL "", IDC_PREVIEW, "Static", SS_BLACKFRAME, x, y, 106, height
+#define PRESET_PREVIEW(x, y, height) CONTROL "", IDC_PREVIEW, "Static", SS_BLACKFRAME | NOT WS_VISIBLE, x, y, 106, height
 
 // The dialog keeps the names in the order of the grid.
 #define PRESET_NAMES(x, y, height) \
-  COMBOBOX IDC_PRESET_NAMES, x, y, 106, height, CBS_DROPDOWNLIST | WS_VSCROLL | WS_GROUP | WS_TABSTOP
+  COMBOBOX IDC_PRESET_NAMES, x, y, 106, height, CBS_DROPDOWNLIST | WS_VSCROLL | WS_GROUP | WS_TABSTOP | NOT WS_VISIBLE
 
 // Five buttons in a row as wide as the preview. Their captions name their bitmaps.
+#define PLAYER_BUTTON_STYLE BS_OWNERDRAW | WS_TABSTOP | WS_DISABLED | NOT WS_VISIBLE
 #define PLAYER_BUTTONS(x, y) \
-  CONTROL "FAST_REW", IDC_FAST_REWIND, "Button", BS_OWNERDRAW | WS_GROUP | WS_TABSTOP, x, y, 21, 11 \
-  CONTROL "PREVIOUS", IDC_PREVIOUS_PRESET, "Button", BS_OWNERDRAW | WS_TABSTOP, (x) + 22, y, 21, 11 \
-  CONTROL "STOP", IDC_STOP_SCAN, "Button", BS_OWNERDRAW | WS_TABSTOP, (x) + 43, y, 21, 11 \
-  CONTROL "NEXT", IDC_NEXT_PRESET, "Button", BS_OWNERDRAW | WS_TABSTOP, (x) + 64, y, 20, 11 \
-  CONTROL "FAST_FWD", IDC_FAST_FORWARD, "Button", BS_OWNERDRAW | WS_TABSTOP, (x) + 84, y, 21, 11
+  CONTROL "FAST_REW", IDC_FAST_REWIND, "Button", PLAYER_BUTTON_STYLE | WS_GROUP, x, y, 21, 11 \
+  CONTROL "PREVIOUS", IDC_PREVIOUS_PRESET, "Button", PLAYER_BUTTON_STYLE, (x) + 22, y, 21, 11 \
+  CONTROL "STOP", IDC_STOP_SCAN, "Button", PLAYER_BUTTON_STYLE, (x) + 43, y, 21, 11 \
+  CONTROL "NEXT", IDC_NEXT_PRESET, "Button", PLAYER_BUTTON_STYLE, (x) + 64, y, 20, 11 \
+  CONTROL "FAST_FWD", IDC_FAST_FORWARD, "Button", PLAYER_BUTTON_STYLE, (x) + 84, y, 21, 11
 
 #define ADVANCED_OPTIONS(x, y, width, height) \
   PUSHBUTTON "Advanced Options  >>", IDC_ADVANCED_OPTIONS, x, y, width, height, WS_GROUP
