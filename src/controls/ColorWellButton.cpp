@@ -29,7 +29,8 @@ BOOL CColorWellButton::AutoLoad(UINT id, CWnd* parent) {
 
 void CColorWellButton::SetColour(COLORREF colour) {
   m_colour = colour;
-  Invalidate(FALSE);
+  // A well that is not loaded yet shows the colour once it is.
+  if (m_hWnd) Invalidate(FALSE);
 }
 
 void CColorWellButton::SetColourNotify(COLORREF colour) {

@@ -97,8 +97,6 @@ void CGradientsPresetDialog::DoDataExchange(CDataExchange* exchange) {
 
 BOOL CGradientsPresetDialog::OnInitDialog() {
   CStoredPresetDialog::OnInitDialog();
-  m_startColor.AutoLoad(IDC_WASH_START_COLOR, this);
-  m_endColor.AutoLoad(IDC_WASH_END_COLOR, this);
   SetWindowText(m_target.Caption());
   m_bandRect = GetDlgItemRect(IDC_WASH_BAND).Deflated(1, 1);
 
@@ -145,6 +143,11 @@ CSfx* CGradientsPresetDialog::EditedWash() const {
 // From the preset to the controls
 
 void CGradientsPresetDialog::ShowAdvancedControls() {
+  // The wells are loaded when they are first shown, as most openings never show them.
+  if (IsAdvanced() && !m_startColor.m_hWnd) {
+    m_startColor.AutoLoad(IDC_WASH_START_COLOR, this);
+    m_endColor.AutoLoad(IDC_WASH_END_COLOR, this);
+  }
   Show(kAdvancedControls, IsAdvanced());
   CStoredPresetDialog::ShowAdvancedControls();
 }
