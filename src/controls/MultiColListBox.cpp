@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "controls/Frames.h"
+#include "controls/SharedMemoryDC.h"
 #include "mfc/DC.h"
 #include "mfc/Exception.h"
 
@@ -290,6 +291,7 @@ void CMultiColListBox::OnPaint() {
   CPaintDC dc(this);
   dc.FillSolidRect(GetClientRect(), GetSysColor(COLOR_3DFACE));
   dc.IntersectClipRect(GridRect());
+  const CSharedMemoryDC thumbnails(dc);
 
   const int first = m_topRow * kColumns;
   for (int index = first; index < first + kVisibleRows * kColumns && HasItem(index); ++index) {

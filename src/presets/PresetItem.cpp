@@ -3,6 +3,10 @@
 #include "presets/OffScreen.h"
 
 void CPresetItem::Draw(CDC* dc, const CRect& cell) {
+  if (const CDC* shared = m_thumbnail ? CSharedMemoryDC::Holding(*dc, m_thumbnail) : nullptr) {
+    dc->BitBlt(cell.left, cell.top, cell.Width(), cell.Height(), shared, 0, 0, SRCCOPY);
+    return;
+  }
   if (m_thumbnail) return dc->DrawBitmap(m_thumbnail, cell.TopLeft());
 
   LoadPreset(FALSE);
