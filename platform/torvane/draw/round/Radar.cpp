@@ -93,6 +93,10 @@ class Radar {
 
   double AngleOf(double group) const { return kTurn * group / std::max(m_groups, 1); }
   Point At(double group, double fraction) const { return m_center + Towards(AngleOf(group)) * (m_radius * fraction); }
+  /// Where `value` lies on the spoke of `group`, kept within `scale`.
+  Point AtValue(double group, const Scale& scale, double value) const {
+    return At(group, scale.Fraction(std::clamp(value, scale.minimum, scale.maximum)));
+  }
   Path Ring(double fraction) const;
   Box NameBox(int group) const;
   void FitInto(const Box& area);
@@ -251,9 +255,7 @@ void Radar::AddWeb() {
 std::vector<Radar::Reading> Radar::ReadingsOf(int series) {
   DataAxis& axis = AxisOf(series);
   const Scale& scale = axis.scale;
-  const auto at = [&](int group, double value) {
-    return At(group, scale.Fraction(std::clamp(value, scale.minimum, scale.maximum)));
-  };
+  const auto at = [&](int group, double value) { return AtValue(group, scale, value); };
   const double dataBase = scale.Base(m_graph.Get(ATTR_DATA_BASE));
   std::vector<Reading> readings;
   for (int group = 0; group < m_groups; ++group) {
@@ -311,9 +313,7 @@ void Radar::AddTrendlines(int series, const std::vector<Reading>& readings) {
   const Scale& scale = AxisOf(series).scale;
   for (const Trend& trend : TrendsOf(m_graph, series, std::move(points))) {
     Path path;
-    for (const auto [group, value] : trend.values) {
-      path.push_back(At(group - 1, scale.Fraction(std::clamp(value, scale.minimum, scale.maximum))));
-    }
+    for (const auto [group, value] : trend.values) path.push_back(AtValue(group - 1, scale, value));
     const Point end = path.back();
     AddTrendPath(m_builder, {trend.object, series}, std::move(path));
     if (!trend.curve) continue;
