@@ -74,6 +74,26 @@ TEST(Cartesian, RisersStandWhereTheirValuesSay) {
   }
 }
 
+// Each lane of a cluster hides the side that the lane before it shows towards it, so the last lane is painted last.
+// At the widest gap the lanes are narrower than a pixel and share the same ones, and still the last lane shows.
+TEST(Cartesian, ClusteredRisersWithDepthArePaintedFromTheFarLane) {
+  constexpr COLORREF kNearest = RGB(0, 0xFF, 0);
+  for (const short gap : {30, 99}) {
+    Chart chart = ChartOfType(kColumn);
+    // The nearest riser is the shortest, so that an order by length paints the others over it.
+    chart.SetData({{8, 8, 8}, {7, 7, 7}, {2, 2, 2}});
+    chart.Set(ATTR_USE_DEPTH, TRUE);
+    chart.Set(ATTR_DEPTH, 80);
+    chart.Set(ATTR_GAP_WIDTH, gap);
+    chart.Set(ATTR_FILL_COLOR, kGreen, {OBJ_SERIES_RISER, 2});
+    const Drawing drawing(chart);
+    for (const short group : {0, 1, 2}) {
+      const RECT nearest = drawing.Riser(2, group);
+      EXPECT_EQ(drawing.At(nearest.left, nearest.bottom - 2), kNearest) << "gap " << gap << ", group " << group;
+    }
+  }
+}
+
 TEST(Cartesian, ARiserShapedAsAMarkerCarriesItOnItsEnd) {
   for (const ChartType type : {kColumn, kWaterfall}) {
     SCOPED_TRACE(testing::Message() << "minor " << type.minor);

@@ -14,6 +14,14 @@ struct Riser {
   std::pair<double, double> nearness;
 };
 
+/// Taken at the riser's middle as laid out, not at its snapped box: at a wide gap the lanes are narrower than a pixel
+/// and snap onto the same ones, which would leave the risers' lengths to order them instead of their lanes.
+std::pair<double, double> NearnessOf(const Plot& plot, Point middle, Point depth) {
+  const double across = middle.x * depth.x;
+  const double down = middle.y * depth.y;
+  return plot.IsUpright() ? std::pair(across, down) : std::pair(down, across);
+}
+
 /// The size of a picture that stands for one major interval.
 Size PictographTile(const Plot& plot, const Riser& riser) {
   const Axis& axis = plot.AxisOf(riser.element.series);
@@ -120,19 +128,18 @@ double RiserLight(const Graph& graph, const Datum& datum) {
 void AddRisers(Plot& plot, std::span<const RiserRow> rows, const Layer& layer) {
   const Graph& graph = plot.GetGraph();
   const bool isWaterfall = graph.Kind() == ChartKind::Waterfall;
-  const Point depth = layer.thickness;
   std::vector<Riser> risers;
   for (const RiserRow& row : rows) {
     if (isWaterfall) AddConnectors(plot, row, layer, true);
+    const int series = row.plotted->series;
     for (const Datum& datum : row.plotted->data) {
-      const Box box = RiserBox(plot, row, datum);
-      const double across = box.Center().x * depth.x;
-      const double down = box.Center().y * depth.y;
-      risers.push_back({{OBJ_SERIES_RISER, row.plotted->series, datum.group},
-                        box,
-                        RiserEnd(plot, row.plotted->series, datum, row.lane, datum.to),
+      const Point tip = RiserEnd(plot, series, datum, row.lane, datum.to);
+      const Point middle = (RiserEnd(plot, series, datum, row.lane, datum.from) + tip) * 0.5;
+      risers.push_back({{OBJ_SERIES_RISER, series, datum.group},
+                        RiserBox(plot, row, datum),
+                        tip,
                         RiserLight(graph, datum),
-                        plot.IsUpright() ? std::pair(across, down) : std::pair(down, across)});
+                        NearnessOf(plot, middle, layer.thickness)});
     }
   }
   std::ranges::stable_sort(risers, {}, &Riser::nearness);
