@@ -44,15 +44,17 @@ SceneBuilder::SceneBuilder(const Graph& graph, Size size)
   m_scene.size = size;
 }
 
-Paint SceneBuilder::FillOf(Element element) const {
-  Paint paint{.visible = m_graph.Get(ATTR_FILL_MODE, element) == PAINT_COLOR,
-              .color = ToColorRef(m_graph.Get(ATTR_FILL_COLOR, element)),
-              .pattern = m_graph.Get(ATTR_FILL_PATTERN, element),
-              .patternBackground = ToColorRef(m_graph.Get(ATTR_PATTERN_BACKGROUND, element)),
+Paint SceneBuilder::PaintOf(Element element, const PaintAttributes& attributes) const {
+  Paint paint{.visible = m_graph.Get(attributes.mode, element) == PAINT_COLOR,
+              .color = ToColorRef(m_graph.Get(attributes.color, element)),
+              .pattern = m_graph.Get(attributes.pattern, element),
+              .patternBackground = ToColorRef(m_graph.Get(attributes.patternBackground, element)),
               .opacity = Paint::Opacity(m_graph.Get(ATTR_FILL_OPACITY, element))};
-  paint.SetEffect(m_graph.Get(ATTR_FILL_EFFECT, element), &m_graph);
+  paint.SetEffect(m_graph.Get(attributes.effect, element), &m_graph);
   return paint;
 }
+
+Paint SceneBuilder::FillOf(Element element) const { return PaintOf(element, kAreaPaint); }
 
 Stroke SceneBuilder::StrokeOf(Element element) const {
   Stroke stroke{.paint = {.visible = m_graph.Get(ATTR_LINE_MODE, element) == PAINT_COLOR,
@@ -113,7 +115,9 @@ double SceneBuilder::MarkerSize(Element element) const {
 
 void SceneBuilder::AddRiserBevel(Element element, const Box& box, short markerShape) {
   if (markerShape != MARKER_BEVELED_BOX && markerShape != MARKER_REVERSE_BEVELED_BOX) return;
-  const double width = std::min({std::round(Points(kBevelPoints)), box.Width() / 4, box.Height() / 4});
+  constexpr double kWidestBevel = 0.25;  // of the box's width and height, so that its face keeps half of each
+  const double width =
+      std::min({std::round(Points(kBevelPoints)), box.Width() * kWidestBevel, box.Height() * kWidestBevel});
   AddBevel(element, box.Corners(), box.Inflated(-width).Corners(), markerShape == MARKER_BEVELED_BOX);
 }
 

@@ -90,6 +90,20 @@ class SceneBuilder {
   Scene Finish() &&;
 
  private:
+  /// What a paint is made of: the fill of an area, or that of a text's letters. Both take the element's opacity.
+  struct PaintAttributes {
+    Attr<short> mode;
+    Attr<EngineColor> color;
+    Attr<short> pattern;
+    Attr<EngineColor> patternBackground;
+    Attr<SfxRecord> effect;
+  };
+  static constexpr PaintAttributes kAreaPaint{ATTR_FILL_MODE, ATTR_FILL_COLOR, ATTR_FILL_PATTERN,
+                                              ATTR_PATTERN_BACKGROUND, ATTR_FILL_EFFECT};
+  static constexpr PaintAttributes kTextPaint{ATTR_TEXT_MODE, ATTR_TEXT_COLOR, ATTR_TEXT_PATTERN,
+                                              ATTR_TEXT_PATTERN_BACKGROUND, ATTR_TEXT_EFFECT};
+
+  Paint PaintOf(Element element, const PaintAttributes& attributes) const;
   void AddBevel(Element element, const Path& outer, const Path& inner, bool raised);
   Font FontOf(Element element) const;
   Box BoxOnPage(const Label& label, Point anchor, Point side) const;

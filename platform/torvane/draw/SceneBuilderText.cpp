@@ -27,19 +27,13 @@ TextAlignment AlignmentOf(short code) {
   return code == TEXT_ALIGN_RIGHT ? TextAlignment::Right : TextAlignment::Center;
 }
 
-Paint TextPaint(const Graph& graph, Element element) {
-  Paint paint{.visible = graph.Get(ATTR_TEXT_MODE, element) == PAINT_COLOR,
-              .color = ToColorRef(graph.Get(ATTR_TEXT_COLOR, element)),
-              .pattern = graph.Get(ATTR_TEXT_PATTERN, element),
-              .patternBackground = ToColorRef(graph.Get(ATTR_TEXT_PATTERN_BACKGROUND, element)),
-              .opacity = Paint::Opacity(graph.Get(ATTR_FILL_OPACITY, element))};
-  paint.SetEffect(graph.Get(ATTR_TEXT_EFFECT, element), &graph);
-  return paint;
-}
-
-/// From 0 for black to 1 for white, as the eye sees it.
+/// From 0 for black to 1 for white, as the eye sees it: brightest in green, darkest in blue.
 double Brightness(COLORREF color) {
-  return (0.299 * GetRValue(color) + 0.587 * GetGValue(color) + 0.114 * GetBValue(color)) / Pixel::kFull;
+  constexpr double kRedWeight = 0.299;
+  constexpr double kGreenWeight = 0.587;
+  constexpr double kBlueWeight = 0.114;
+  return (kRedWeight * GetRValue(color) + kGreenWeight * GetGValue(color) + kBlueWeight * GetBValue(color)) /
+         Pixel::kFull;
 }
 
 Size FramedSize(const Label& label) {
@@ -74,7 +68,7 @@ Label SceneBuilder::MakeLabel(Element element, std::wstring_view text, double ma
   label.element = element;
   if (text.empty()) return label;
 
-  label.paint = TextPaint(m_graph, element);
+  label.paint = PaintOf(element, kTextPaint);
   label.frame = m_graph.Get(ATTR_TEXT_FRAME, element).style;
   if (label.frame != FRAME_NONE) label.padding = FrameWidth(element, label.frame) + Points(kFramePaddingPoints);
 

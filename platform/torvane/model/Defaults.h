@@ -7,6 +7,9 @@ namespace torvane {
 /// A document is measured in hundredths of a millimetre, 2540 to the inch.
 constexpr double kDocumentUnitsPerPoint = 2540.0 / 72;
 
+/// The widest gap between groups, in percent of a group's slot: a wider one would leave its risers no room at all.
+constexpr int kWidestGapPercent = 99;
+
 /// What a new graph holds.
 Document DefaultDocument();
 

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "torvane/model/Defaults.h"
+
 namespace torvane {
 namespace {
 
@@ -66,8 +68,10 @@ void AddConnectors(Plot& plot, const RiserRow& row, const Layer& layer, bool lev
 
 Lane Lane::InSlot(const Axis& base, double slot, int index, int count, int gap, int overlap) {
   constexpr double kMostNarrowing = 0.9;
-  const double room = slot * (1 - std::clamp(gap, 0, 99) / 100.0);
-  const double apart = std::clamp(overlap, -100, 100) / 100.0;
+  // From risers that wholly overlap to risers that stand apart and narrow by kMostNarrowing of their width.
+  constexpr int kMostOverlapPercent = 100;
+  const double room = slot * (1 - std::clamp(gap, 0, kWidestGapPercent) / 100.0);
+  const double apart = std::clamp(overlap, -kMostOverlapPercent, kMostOverlapPercent) / 100.0;
   const double overlapping = std::min(apart, 0.0);
   const double width = room / (1 + (count - 1) * (1 + overlapping));
   const double offset = (index - (count - 1) / 2.0) * width * (1 + overlapping);

@@ -6,7 +6,6 @@ namespace {
 
 /// The share of its row that a body takes when the gap width is 0; rows that touch would hide one another.
 constexpr double kWidestBody = 0.85;
-constexpr int kMaxGapPercent = 99;
 constexpr double kRibbonThickness = 0.03;  ///< of the cube's height
 constexpr double kFlattestRiser = 0.002;   ///< likewise
 
@@ -47,7 +46,7 @@ RowBuilder::RowBuilder(const Cube& cube)
   const Graph& graph = cube.GetGraph();
   const Vector3 size = cube.View().Size();
   const double pitch = std::min(cube.Scales().Series().RowPitch() * size.x, cube.Scales().Groups().RowPitch() * size.z);
-  m_width = pitch * kWidestBody * (1 - std::clamp<int>(graph.Get(ATTR_GAP_WIDTH), 0, kMaxGapPercent) / 100.0);
+  m_width = pitch * kWidestBody * (1 - std::clamp<int>(graph.Get(ATTR_GAP_WIDTH), 0, kWidestGapPercent) / 100.0);
   m_sides = graph.SeriesCount() * graph.GroupCount() <= kMostFinePoints ? kFineSides : kCoarseSides;
 }
 
