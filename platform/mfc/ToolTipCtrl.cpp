@@ -42,10 +42,6 @@ BOOL CToolTipCtrl::AddTool(const CWnd* window, const wchar_t* text, const RECT* 
   return SendPointer(TTM_ADDTOOLW, 0, &tool) != 0;
 }
 
-BOOL CToolTipCtrl::AddTool(const CWnd* window, UINT textId, const RECT* rect, UINT_PTR id) {
-  return AddTool(window, CString::FromResource(textId), rect, id);
-}
-
 TOOLINFOW CToolTipCtrl::EmptyTool() {
   TOOLINFOW tool{};
   tool.cbSize = TTTOOLINFOW_V2_SIZE;

@@ -15,7 +15,6 @@ class CToolTipCtrl : public CControl {
   /// window, else of the window itself.
   BOOL AddTool(const CWnd* window, const wchar_t* text = LPSTR_TEXTCALLBACKW, const RECT* rect = nullptr,
                UINT_PTR id = 0);
-  BOOL AddTool(const CWnd* window, UINT textId, const RECT* rect = nullptr, UINT_PTR id = 0);
   int GetToolCount() const { return SendInt(TTM_GETTOOLCOUNT); }
 
   void Activate(BOOL active) { SendMessage(TTM_ACTIVATE, active); }

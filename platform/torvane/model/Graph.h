@@ -158,7 +158,6 @@ class Graph {
   std::span<const Field> Fields() const;
   /// Nothing for a missing value, or a field that the chart type lacks.
   std::optional<double> Value(int series, int group, Field field = Field::Value) const;
-  void SetValue(int series, int group, double value, Field field = Field::Value);
   std::wstring SeriesLabel(int series) const;
   std::wstring GroupLabel(int group) const;
   /// Empty unless the points have a label cell.

@@ -99,10 +99,6 @@ std::optional<double> Graph::Value(int series, int group, Field field) const {
   return cell ? m_document.sheet.Number(*cell) : std::nullopt;
 }
 
-void Graph::SetValue(int series, int group, double value, Field field) {
-  if (const auto cell = CellOf(series, group, field)) Edit().sheet.SetNumber(*cell, value);
-}
-
 std::wstring Graph::PointLabel(int series, int group) const {
   const auto cell = CellOf(series, group, Field::Label);
   return cell ? m_document.sheet.Text(*cell) : std::wstring();
