@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -12,7 +13,9 @@ struct FormatArgument {
   template <class Integer>
   requires std::integral<Integer> || std::is_enum_v<Integer>
   explicit FormatArgument(Integer value)
-      : integer(static_cast<long long>(value)), real(static_cast<double>(integer)), is64Bit(sizeof value > 4) {}
+      : integer(static_cast<long long>(value)),
+        real(static_cast<double>(integer)),
+        is64Bit(sizeof value > sizeof(int32_t)) {}
   explicit FormatArgument(double value) : real(value) {}
   explicit FormatArgument(const wchar_t* value) : text(value ? value : L"") {}
   explicit FormatArgument(std::wstring_view value) : text(value) {}

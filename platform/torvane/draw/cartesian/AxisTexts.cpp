@@ -5,6 +5,8 @@ namespace {
 
 constexpr double kLabelGapPoints = 3;
 constexpr double kSlant = 45;
+/// Titles and labels that are too long for their room wrap onto this many lines before they are shortened or slanted.
+constexpr int kMostWrappedLines = 2;
 
 bool IsSlanted(const Label& label) { return std::fmod(label.block.angle, kQuarterTurn) != 0; }
 
@@ -70,7 +72,8 @@ void AxisTexts::ClearCorners(size_t first) {
 
 void AxisTexts::AddTitle(const Axis& axis) {
   const double length = (m_edge.to - m_edge.from).Length() * (axis.end - axis.start);
-  const Label label = MakeLabel(axis.objects.title, axis.title, {length, 2, m_edge.IsHorizontal() ? 0.0 : 90.0});
+  const Label label = MakeLabel(axis.objects.title, axis.title,
+                                {length, kMostWrappedLines, m_edge.IsHorizontal() ? 0.0 : kQuarterTurn});
   if (label.IsEmpty()) return;
 
   const Size extent = label.Extent();
@@ -97,13 +100,13 @@ std::vector<Label> AxisTexts::MakeFittingLabels(const Axis& axis, size_t stride,
   const double length = (m_edge.to - m_edge.from).Length();
   const auto fit = [&](const std::vector<Label>& labels) { return LengthNeeded(labels) <= pitch; };
   if (!m_edge.IsHorizontal()) {
-    std::vector<Label> wrapped = MakeLabels(axis, stride, {m_room, 2});
+    std::vector<Label> wrapped = MakeLabels(axis, stride, {m_room, kMostWrappedLines});
     return fit(wrapped) ? wrapped : MakeLabels(axis, stride, {m_room});
   }
 
   std::vector<Label> whole = MakeLabels(axis, stride, {length});
   if (fit(whole) || !axis.fitsLabels || axis.staggered) return whole;
-  std::vector<Label> wrapped = MakeLabels(axis, stride, {pitch - m_builder.Points(kLabelGapPoints), 2});
+  std::vector<Label> wrapped = MakeLabels(axis, stride, {pitch - m_builder.Points(kLabelGapPoints), kMostWrappedLines});
   if (fit(wrapped) && std::ranges::none_of(wrapped, &Label::shortened)) return wrapped;
   return MakeLabels(axis, stride, {length, 1, kSlant});
 }

@@ -17,7 +17,9 @@ Path AreaOutline(const Plot& plot, int series, std::span<const Datum> run, const
     outline.push_back(plot.AtValues(series, datum.x, datum.from) + layer.front);
   }
   if (run.size() > 1) return outline;
-  const Point half = plot.At(slot / 4, 0) - plot.At(0, 0);
+  // A lone point has no neighbour to reach to, and stands as a block of this share of its slot.
+  constexpr double kLoneWidth = 0.5;
+  const Point half = plot.At(slot * kLoneWidth / 2, 0) - plot.At(0, 0);
   return Box::Between(outline.front() - half, outline.back() + half).Corners();
 }
 

@@ -15,6 +15,7 @@ constexpr double kMajorTickLength = 0.1;
 constexpr double kMinorTickLength = 0.05;
 constexpr double kReadingRadius = 0.5;
 constexpr double kValueDrop = 0.3;
+constexpr double kThinnestTrack = 0.01;  ///< however thin the gauge asks for
 
 /// The ring is a pale tint of the axis line.
 constexpr double kTrackLight = 1.76;
@@ -93,7 +94,7 @@ Dial::Dial(SceneBuilder& builder, Size room, const std::vector<std::vector<Trend
       m_beveled(m_graph.Get(ATTR_GAUGE_FRAME).style != FRAME_NONE),
       m_start(m_info.startAngle),
       m_sweep(std::fmod(m_info.stopAngle - m_info.startAngle, kTurn)),
-      m_inner(1 - std::clamp(m_info.thickness / (100.0 * int{GAUGE_THICKNESS_FACTOR}), 0.01, 1.0)),
+      m_inner(1 - std::clamp(m_info.thickness / (100.0 * int{GAUGE_THICKNESS_FACTOR}), kThinnestTrack, 1.0)),
       m_trends(trends),
       m_tips(m_graph.SeriesCount(), std::vector<std::optional<Point>>(m_graph.GroupCount())) {
   if (m_sweep <= 0) m_sweep += kTurn;
