@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include <span>
 #include <vector>
 
 #include "mfc/String.h"
@@ -25,8 +24,6 @@ class CDialogTemplate {
 
   /// Null when nothing is loaded; valid until the next change.
   const DLGTEMPLATE* Get() const;
-  /// The template as it lies in memory.
-  std::span<const std::byte> GetBytes() const { return std::as_bytes(std::span(m_words)); }
 
   /// True for a top-level dialog at 0, 0 that does not ask Windows to place it.
   static bool LeavesPositionOpen(const DLGTEMPLATE* source);

@@ -16,7 +16,6 @@ class COleDateTime {
   /// Invalid when there is no such day or time.
   COleDateTime(int year, int month, int day, int hour, int minute, int second);
 
-  operator DATE() const { return m_dt; }
   Status GetStatus() const { return m_status; }
 
   /// The calendar fields are 0 when the moment is invalid.
