@@ -23,7 +23,11 @@ constexpr Layout kExtended{6, 8, 9, 13, 3, 12};
 constexpr WORD kExtendedSignature = 0xFFFF;
 constexpr WORD kOrdinalFollows = 0xFFFF;
 
-std::size_t Aligned(std::size_t position) { return position + position % 2; }
+/// Controls start on a DWORD boundary of the template, which is counted in WORDs.
+std::size_t Aligned(std::size_t position) {
+  constexpr std::size_t kWordsPerDword = sizeof(DWORD) / sizeof(WORD);
+  return position + position % kWordsPerDword;
+}
 
 /// Finds the way through a template.
 class TemplateView {

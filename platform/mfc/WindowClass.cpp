@@ -18,7 +18,8 @@ struct RegisteredClasses {
   }
 
   /// A fixed table, so that no heap block outlives the dialog that registered a class.
-  ATOM atoms[32]{};
+  static constexpr std::size_t kMostClasses = 32;
+  ATOM atoms[kMostClasses]{};
   std::size_t count = 0;
 };
 
