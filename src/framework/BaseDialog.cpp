@@ -45,6 +45,9 @@ BOOL CBaseDialog::Create(UINT templateId, CWnd* parent) {
 }
 
 BOOL CBaseDialog::OnInitDialog() {
+  // Windows has made every control of the template by now.
+  m_knownControls.clear();
+  m_completeWindow = m_hWnd;
   CResizeableDialog::OnInitDialog();
   if (!theApp.IsHelpEnabled()) Hide(IDHELP);
   InitComboStrings(m_templateId);
@@ -126,6 +129,23 @@ BOOL CBaseDialog::OnToolTipText(UINT, NMHDR* header, LRESULT*) {
     WideCharToMultiByte(CP_THREAD_ACP, 0, m_toolTipText, -1, narrow.szText, sizeof narrow.szText - 1, nullptr, nullptr);
   }
   return TRUE;
+}
+
+HWND CBaseDialog::ControlHandle(int id) const {
+  const auto known = std::ranges::find(m_knownControls, id, &KnownControl::id);
+  if (known != m_knownControls.end()) {
+    // A remembered window still answers when it is a child of this dialog with that id, which Windows tells without
+    // a call to the server.
+    const HWND control = known->window;
+    if (!control && m_completeWindow == m_hWnd) return nullptr;
+    if (control && ::IsWindow(control) && ::GetParent(control) == m_hWnd && ::GetDlgCtrlID(control) == id) {
+      return control;
+    }
+    m_knownControls.erase(known);
+  }
+  const HWND control = ::GetDlgItem(m_hWnd, id);
+  if (control || m_completeWindow == m_hWnd) m_knownControls.push_back({id, control});
+  return control;
 }
 
 void CBaseDialog::Tick(const ControlIds& ids, bool ticked) {

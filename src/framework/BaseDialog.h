@@ -131,7 +131,20 @@ class CBaseDialog : public CResizeableDialog {
 
   // Controls by id. One that the template lacks is skipped, and reads as not ticked.
 
-  bool HasControl(int id) const { return ::GetDlgItem(m_hWnd, id) != nullptr; }
+ public:
+  /// Null when there is no such control. Windows finds a control by listing the dialog's children, which under Wine
+  /// is a call to its server each time, and the pages ask for the same few controls after every command.
+  HWND ControlHandle(int id) const;
+  template <class Control = CWnd>
+  Control Item(int id) const {
+    return Control(ControlHandle(id));
+  }
+
+ protected:
+  bool HasControl(int id) const { return ControlHandle(id) != nullptr; }
+  UINT IsDlgButtonChecked(int id) const { return static_cast<UINT>(Item(id).SendMessage(BM_GETCHECK)); }
+  /// Sent even when the button has the state already: a radio button takes the tab stop of its group with the tick.
+  void CheckDlgButton(int id, UINT state) { Item(id).SendMessage(BM_SETCHECK, state); }
   bool IsTicked(int id) const { return IsDlgButtonChecked(id) == BST_CHECKED; }
   void Tick(const ControlIds& ids, bool ticked = true);
   /// Ticks `id` and unticks the rest of `group`.
@@ -172,4 +185,12 @@ class CBaseDialog : public CResizeableDialog {
   std::vector<std::unique_ptr<TripleControls>> m_triples;
   bool m_showingValue = false;
   int m_previewDraws = 0;
+  struct KnownControl {
+    int id;
+    HWND window;  ///< null: the dialog has none
+  };
+  mutable std::vector<KnownControl> m_knownControls;
+  /// The window whose template has made all its controls, so that a control that is missing now stays missing until
+  /// another child is created.
+  HWND m_completeWindow = nullptr;
 };

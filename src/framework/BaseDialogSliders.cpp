@@ -70,6 +70,10 @@ void CBaseDialog::OnHScroll(UINT code, UINT, CWnd* sender) {
 }
 
 LRESULT CBaseDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  // A control made after the template's may have an id that was missing so far.
+  if (message == WM_PARENTNOTIFY && LOWORD(wParam) == WM_CREATE) {
+    std::erase_if(m_knownControls, [](const KnownControl& control) { return !control.window; });
+  }
   if (message == WM_COMMAND && HIWORD(wParam) == EN_CHANGE && !m_showingValue) {
     if (TripleControls* triple = FindTriple(&SliderTriple::edit, LOWORD(wParam))) OnTripleEditChange(*triple);
   }

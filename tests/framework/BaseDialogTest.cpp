@@ -41,6 +41,24 @@ TEST_F(BaseDialog, AnEleventhTripleIsRefused) {
   });
 }
 
+TEST_F(BaseDialog, AControlIsFoundByIdAfterItIsMadeOrMadeAgain) {
+  constexpr int kLateId = 4242;
+  Open([](SamplePage& page) {
+    const auto make = [&page] {
+      return CreateWindowExW(0, WC_BUTTONW, L"Late", WS_CHILD, 0, 0, 10, 10, page.m_hWnd,
+                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(kLateId)), nullptr, nullptr);
+    };
+    EXPECT_EQ(page.Item(kLateId).m_hWnd, nullptr);
+    const HWND first = make();
+    EXPECT_EQ(page.Item(kLateId).m_hWnd, first);
+    DestroyWindow(first);
+    const HWND second = make();
+    EXPECT_EQ(page.Item(kLateId).m_hWnd, second);
+    DestroyWindow(second);
+    EXPECT_EQ(page.Item(kLateId).m_hWnd, nullptr);
+  });
+}
+
 TEST_F(BaseDialog, ToolTipsComeFromTheTablesAndAreCut) {
   Open(ArmNothing, [](User& user) {
     EXPECT_EQ(user.ToolTip(IDOK), L"Accept changes and closes dialog");
