@@ -1,6 +1,8 @@
 // The combo of marker and riser shapes.
 
 #include <algorithm>
+#include <ranges>
+#include <vector>
 
 #include "framework/BasePageTab.h"
 
@@ -62,17 +64,34 @@ void CBasePageTab::InitShapeCombo(int comboId) {
 
 void CBasePageTab::FillShapeCombo() {
   if (m_shapeCombo == kNoControl) return;
-  CComboBox combo = Combo(m_shapeCombo);
-  combo.ResetContent();
+  struct Entry {
+    UINT name;
+    int shape;
+  };
+  std::vector<Entry> entries;
   if (Graph().Is3D() && Family() != ChartFamily::Scatter3D) {
-    for (const RiserShape& riser : kRiserShapes) combo.AddString(CString::FromResource(riser.name), riser.chart);
+    for (const RiserShape& riser : kRiserShapes) entries.push_back({riser.name, riser.chart});
   } else {
     const bool risersOnly = HasFlatRisers(Family()) && !Graph().IsAdvancedDrawing();
     for (const Marker& marker : kMarkers) {
-      if (marker.suitsRisers || !risersOnly) combo.AddString(CString::FromResource(marker.name), marker.shape);
+      if (marker.suitsRisers || !risersOnly) entries.push_back({marker.name, marker.shape});
     }
   }
-  combo.SetCurSel(std::max(combo.FindItemData(GetShape()), 0));
+
+  // Most changes keep the shapes that the chart can have, and the combo draws its entries itself, so that emptying it
+  // costs a message for each of them.
+  CComboBox combo = Combo(m_shapeCombo);
+  const auto listed = [&combo](const Entry& entry, int index) {
+    return static_cast<int>(combo.GetItemData(index)) == entry.shape;
+  };
+  const bool unchanged = combo.GetCount() == static_cast<int>(entries.size()) &&
+                         std::ranges::equal(entries, std::views::iota(0, combo.GetCount()), listed);
+  if (!unchanged) {
+    combo.ResetContent();
+    for (const Entry& entry : entries) combo.AddString(CString::FromResource(entry.name), entry.shape);
+  }
+  const int selection = std::max(combo.FindItemData(GetShape()), 0);
+  if (combo.GetCurSel() != selection) combo.SetCurSel(selection);
 }
 
 int CBasePageTab::GetShape() const {
