@@ -189,7 +189,8 @@ void CGalleryDlgTab::LayOutPreview() {
 CRect CGalleryDlgTab::PreviewArea() const { return m_current ? m_previewRect.Deflated(1, 1) : CRect(); }
 
 LRESULT CGalleryDlgTab::OnUpdatePreview(WPARAM now, LPARAM) {
-  InvalidateRect(PreviewArea(), FALSE);
+  // Not the frame on top: the preview is drawn inside its border.
+  RedrawWindow(PreviewArea(), nullptr, RDW_INVALIDATE | RDW_NOCHILDREN);
   if (now) UpdateWindow();
   return TRUE;
 }
