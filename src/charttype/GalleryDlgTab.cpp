@@ -156,7 +156,8 @@ void CGalleryDlgTab::OnFamilyChange() {
 }
 
 void CGalleryDlgTab::CreateFamilyPage() {
-  m_familyPage.Replace(kFamilyPageOrigin, [this] { return CreateGalleryPage(this, m_current.get()); });
+  // Every family page has the same size, and edits only its own candidate.
+  m_familyPage.ReplaceCovering(kFamilyPageOrigin, [this] { return CreateGalleryPage(this, m_current.get()); });
 }
 
 void CGalleryDlgTab::OnOrientation(UINT id) {

@@ -43,6 +43,16 @@ class CPageHost : private CPageHostBase {
     if (m_page) Place(*m_page, where);
   }
 
+  /// The same, but the new page is shown before the present one goes: where it covers that, the going uncovers
+  /// nothing that Windows would erase and repaint. Only for pages that leave nothing behind which the new one reads.
+  template <class Where, class Factory>
+  void ReplaceCovering(const Where& where, Factory make) {
+    const std::unique_ptr<Page> present = std::move(m_page);
+    m_page = make();
+    if (m_page) Place(*m_page, where);
+    if (present) Remove(*present);
+  }
+
   void Clear() {
     if (const std::unique_ptr<Page> page = std::move(m_page)) Remove(*page);
   }
