@@ -188,9 +188,11 @@ void CMultiColListBox::UpdateScrollBar() {
   if (std::exchange(m_topRow, 0) != 0) Invalidate();
   if (!m_hWnd) return;
 
-  if (!m_scrollBar.m_hWnd)
-    m_scrollBar.Create(WS_VISIBLE | SBS_VERT | SBS_RIGHTALIGN, GetClientRect(), this, kScrollBarId);
+  // Made when first needed, as most browsers open on fewer presets than the grid shows, and a window costs as much
+  // as a thumbnail. The cells leave room for it all the same.
   const bool needed = LastTopRow() > 0;
+  if (!needed && !m_scrollBar.m_hWnd) return;
+  if (!m_scrollBar.m_hWnd) m_scrollBar.Create(SBS_VERT | SBS_RIGHTALIGN, GetClientRect(), this, kScrollBarId);
   if (needed) m_scrollBar.SetScrollRange(0, LastTopRow());
   m_scrollBar.ShowWindow(needed ? SW_SHOWNA : SW_HIDE);
   m_scrollBar.SetScrollPos(0);
@@ -229,7 +231,7 @@ void CMultiColListBox::ScrollTo(int topRow) {
   } else {
     InvalidateRect(grid, FALSE);
   }
-  m_scrollBar.SetScrollPos(topRow);
+  if (m_scrollBar.m_hWnd) m_scrollBar.SetScrollPos(topRow);
 }
 
 // Keyboard and mouse
