@@ -74,7 +74,9 @@ void CPagedPresetDialog::RebuildPage() {
   if (m_tabs.GetCurSel() < 0) m_tabs.SetCurSel(0);
   const int tab = m_tabs.GetCurSel();
   if (m_page && m_pageTab == tab && ResetPage(*m_page.Get())) {
-    m_page->ShowWindow(IsAdvanced() ? SW_SHOWNA : SW_HIDE);
+    // Showing a window that is shown already costs as much as a small paint.
+    const bool shown = m_page->GetStyle() & WS_VISIBLE;
+    if (shown != IsAdvanced()) m_page->ShowWindow(IsAdvanced() ? SW_SHOWNA : SW_HIDE);
   } else {
     m_page.Replace(GetPagePlace(), [this, tab] { return CreatePage(tab); });
     m_pageTab = tab;
