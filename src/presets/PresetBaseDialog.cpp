@@ -109,6 +109,7 @@ void CPresetBaseDialog::DoDataExchange(CDataExchange* exchange) {
 
 BOOL CPresetBaseDialog::OnInitDialog() {
   const CWaitCursor waiting;
+  m_commands.reset();
   CBaseDialog::OnInitDialog();
   m_previewRect = GetDlgItemRect(IDC_PREVIEW).Deflated(1, 1);
   m_grid.UpdateScrollBar();
@@ -171,12 +172,17 @@ void CPresetBaseDialog::ShowAdvancedControls() {
 void CPresetBaseDialog::UpdateControls() { EnablePresetCommands(); }
 
 void CPresetBaseDialog::EnablePresetCommands() {
-  const HWND focus = ::GetFocus();
   const bool hasChoice = m_advanced && GetPresetCount() > 1;
   // A scan that passes through a group of one must not lose its Stop button.
-  Enable(kPlayerButtons, hasChoice || m_scan != Scan::Stopped);
-  Enable(IDC_DELETE_PRESET, hasChoice);
-  Enable({IDC_SAVE_PRESET, IDC_SAVE_PRESET_AS, IDC_DUPLICATE_PRESET}, HasUsablePreset());
+  const PresetCommands commands{
+      .stepping = hasChoice || m_scan != Scan::Stopped, .deleting = hasChoice, .storing = HasUsablePreset()};
+  // Every selection comes here, and asking nine buttons whether they are enabled costs a fifth of a millisecond.
+  if (std::exchange(m_commands, commands) == commands) return;
+
+  const HWND focus = ::GetFocus();
+  Enable(kPlayerButtons, commands.stepping);
+  Enable(IDC_DELETE_PRESET, commands.deleting);
+  Enable({IDC_SAVE_PRESET, IDC_SAVE_PRESET_AS, IDC_DUPLICATE_PRESET}, commands.storing);
   if (::IsChild(m_hWnd, focus) && !::IsWindowEnabled(focus)) GotoDlgCtrl(&m_grid);
 }
 

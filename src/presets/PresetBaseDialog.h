@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "controls/MultiColListBox.h"
@@ -164,6 +165,14 @@ class CPresetBaseDialog : public CBaseDialog {
 
   enum class Scan { Stopped, Forward, Backward };
 
+  /// Which of the commands for the current preset are enabled.
+  struct PresetCommands {
+    bool stepping;
+    bool deleting;
+    bool storing;
+    bool operator==(const PresetCommands&) const = default;
+  };
+
   CPresetItem* ItemAt(int index) const { return static_cast<CPresetItem*>(m_grid.GetItem(index)); }
   /// The current preset holds values that are its own or the user's.
   bool HasUsablePreset() const { return m_current && (m_modified || !m_current->Preset().IsDamaged()); }
@@ -212,6 +221,8 @@ class CPresetBaseDialog : public CBaseDialog {
   bool m_modified = false;  ///< the current preset was edited since it was selected or saved
   int m_group = 0;
   Scan m_scan = Scan::Stopped;
+
+  std::optional<PresetCommands> m_commands;  ///< as last enabled, while the window lives
 
   bool m_advanced = false;
   bool m_expanded = true;  ///< the window has its wide size, as the templates do
