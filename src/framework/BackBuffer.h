@@ -6,7 +6,8 @@
 #include "mfc/GdiObject.h"
 
 /// A bitmap and the memory DC that holds it, kept from one paint to the next: making the two takes longer than the
-/// engine takes to draw a small chart.
+/// engine takes to draw a small chart. The bitmap is in true colour whatever the display's depth, which a paint would
+/// otherwise have to ask for: under Wine that question takes longer than the copy to the screen.
 class CBackBuffer {
  public:
   /// Has `paint(CDC& memory)` draw on a bitmap the size of `place`, as `target` would show it, and copies that to
@@ -29,5 +30,4 @@ class CBackBuffer {
   CBitmap m_bitmap;
   std::unique_ptr<CMemoryDC> m_memory;  ///< goes before its bitmap
   CSize m_size;
-  int m_bitsPerPixel = 0;
 };
