@@ -90,7 +90,8 @@ void CPresetBaseDialog::ShowSelection() {
   const int index = m_grid.FindItem(m_current);
   m_grid.SetCurSel(index, FALSE);
   m_grid.EnsureVisible(index);
-  m_names.SetCurSel(index);
+  // A combo repaints itself even for the selection that the user has just made in it.
+  if (m_names.GetCurSel() != index) m_names.SetCurSel(index);
 }
 
 void CPresetBaseDialog::SelectInitialPreset() {
