@@ -44,9 +44,9 @@ BOOL C3DViewBaseTab::OnInitDialog() {
 }
 
 void C3DViewBaseTab::Reset() {
-  if (HasCapture()) ReleaseCapture();
-  KillTimer(kRepeatTimer);
-  KillTimer(kHighlightTimer);
+  if (m_capturing) ReleaseCapture();
+  StopTimer(kRepeatTimer);
+  StopTimer(kHighlightTimer);
   m_activeRegions.clear();
   m_multiplier = 1;
   if (std::exchange(m_highlighted, false)) InvalidateRect(m_picture.Place(), FALSE);
@@ -86,10 +86,11 @@ void C3DViewBaseTab::OnLButtonDown(UINT, CPoint point) {
   m_activeRegions = {*region};
   m_multiplier = 1;
   Step(*region);
-  KillTimer(kHighlightTimer);
+  StopTimer(kHighlightTimer);
   SetHighlight(TRUE);
   SetCapture();
-  SetTimer(kRepeatTimer, kRepeatMilliseconds);
+  m_capturing = true;
+  StartTimer(kRepeatTimer, kRepeatMilliseconds);
 }
 
 void C3DViewBaseTab::OnLButtonUp(UINT, CPoint) {
@@ -98,7 +99,8 @@ void C3DViewBaseTab::OnLButtonUp(UINT, CPoint) {
 
 // Another window may take the mouse, and the button's release with it.
 void C3DViewBaseTab::OnCaptureChanged(CWnd*) {
-  KillTimer(kRepeatTimer);
+  m_capturing = false;
+  StopTimer(kRepeatTimer);
   SetHighlight(FALSE);
 }
 
@@ -107,7 +109,7 @@ void C3DViewBaseTab::OnTimer(UINT_PTR id) {
     m_multiplier = std::min(m_multiplier + 1, kMaxHeldMultiplier);
     Step(m_activeRegions.front());
   } else if (id == kHighlightTimer) {
-    KillTimer(kHighlightTimer);
+    StopTimer(kHighlightTimer);
     SetHighlight(FALSE);
   }
 }
@@ -137,5 +139,14 @@ void C3DViewBaseTab::OnDrag(DragDelta delta) {
     Step(m_activeRegions.back());
   }
   SetHighlight(TRUE);
-  SetTimer(kHighlightTimer, kHighlightMilliseconds);
+  StartTimer(kHighlightTimer, kHighlightMilliseconds);
+}
+
+void C3DViewBaseTab::StartTimer(UINT_PTR id, UINT milliseconds) {
+  m_timers.insert(id);
+  SetTimer(id, milliseconds);
+}
+
+void C3DViewBaseTab::StopTimer(UINT_PTR id) {
+  if (m_timers.erase(id) > 0) KillTimer(id);
 }

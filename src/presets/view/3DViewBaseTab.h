@@ -2,6 +2,7 @@
 
 #include <list>
 #include <optional>
+#include <set>
 
 #include "framework/BasePageTab.h"
 #include "presets/DragDelta.h"
@@ -69,6 +70,8 @@ class C3DViewBaseTab : public CBasePageTab {
  private:
   void Step(int region);
   void SetHighlight(BOOL on);
+  void StartTimer(UINT_PTR id, UINT milliseconds);
+  void StopTimer(UINT_PTR id);
 
   void OnPaint();
   void OnLButtonDown(UINT flags, CPoint point);
@@ -83,4 +86,8 @@ class C3DViewBaseTab : public CBasePageTab {
   std::list<CKeyboardSpin> m_spins;
   int m_multiplier = 1;
   bool m_highlighted = false;
+  /// Every preset that is selected resets the page, and asking Windows about a timer or the mouse costs as much as the
+  /// rest of a selection.
+  std::set<UINT_PTR> m_timers;
+  bool m_capturing = false;
 };
