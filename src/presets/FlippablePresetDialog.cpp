@@ -74,6 +74,6 @@ void CFlippablePresetDialog::OnFlip(UINT radioId) {
   auto* preset = CurrentPreset<CFlippablePreset>();
   if (!preset || preset->GetFlipState() == state) return;
   preset->SetFlipState(state);
-  UpdateControls();
+  // The radios are automatic: Windows has ticked this one, and nothing else shows the flip.
   PresetEdited();
 }
