@@ -43,8 +43,9 @@ int CBaseDialog::DrawGraphPreview(CDC* dc, CDrawEnv*, int pass, CGraph* graph, c
     DrawTooManyPoints(*dc, area, GetFont());
   } else {
     ++m_previewDraws;
-    m_previewBuffer.Show(
-        *dc, area, [&](CDC& memory) { graph->DrawOnto(&memory, pass, area.Size(), selection, FALSE, drawSelection); });
+    m_previewBuffer.Show(*dc, area, [&](CDC& memory, const CRect& whole) {
+      graph->DrawOnto(&memory, pass, whole.Size(), selection, FALSE, drawSelection);
+    });
   }
   return TRUE;
 }

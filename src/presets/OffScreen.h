@@ -3,6 +3,15 @@
 #include "controls/SharedMemoryDC.h"
 #include "mfc/DC.h"
 
+/// `paint(CDC&, const CRect& whole)` on the colour of the dialog, which a picture of a browser is drawn on.
+template <class Paint>
+auto OnFace(Paint paint) {
+  return [paint](CDC& dc, const CRect& whole) {
+    dc.FillSolidRect(whole, GetSysColor(COLOR_BTNFACE));
+    paint(dc, whole);
+  };
+}
+
 /// A bitmap for `dc` in the colour of the dialog, on which `paint(CDC&, const CRect&)` has drawn, in the memory DC
 /// that a `CSharedMemoryDC` lends where one does.
 template <class Paint>
@@ -12,9 +21,7 @@ CBitmap PaintOffScreen(const CDC& dc, CSize size, Paint paint) {
   const auto draw = [&](CDC& memory) {
     // A shared DC is passed on as it was found.
     const ScopedDCState state(memory);
-    const CRect whole(CPoint(0, 0), size);
-    memory.FillSolidRect(whole, GetSysColor(COLOR_BTNFACE));
-    paint(memory, whole);
+    OnFace(paint)(memory, CRect(CPoint(), size));
   };
   if (CDC* shared = CSharedMemoryDC::Holding(dc, bitmap)) {
     draw(*shared);

@@ -9,6 +9,7 @@
 #include "library/TolvaDialogsDLL.h"
 #include "mfc/ScopedValue.h"
 #include "mfc/WaitCursor.h"
+#include "presets/OffScreen.h"
 
 namespace {
 
@@ -250,11 +251,9 @@ void CPresetBaseDialog::OnPaint() {
 void CPresetBaseDialog::DrawPreview(CDC* dc) {
   if (!RectVisible(*dc, m_previewRect)) return;
   const ScopedValue painting(m_previewPainting, true);
-  m_previewBuffer.Show(*dc, m_previewRect, [this](CDC& memory) {
-    const CRect whole(CPoint(), m_previewRect.Size());
-    memory.FillSolidRect(whole, GetSysColor(COLOR_BTNFACE));
+  m_previewBuffer.Show(*dc, m_previewRect, OnFace([this](CDC& memory, const CRect& whole) {
     if (m_current) m_current->DrawUncached(&memory, whole);
-  });
+  }));
 }
 
 LRESULT CPresetBaseDialog::OnUpdatePreview(WPARAM now, LPARAM stopScan) {
