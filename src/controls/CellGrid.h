@@ -26,3 +26,14 @@ struct CellGrid {
     return (point.y - origin.y) / cell.cy * columns + (point.x - origin.x) / cell.cx;
   }
 };
+
+/// How many cells an arrow key moves on in a grid of `columns` numbered row by row; 0 for any other key.
+constexpr int ArrowStep(WPARAM key, int columns) {
+  switch (key) {
+    case VK_LEFT: return -1;
+    case VK_RIGHT: return 1;
+    case VK_UP: return -columns;
+    case VK_DOWN: return columns;
+    default: return 0;
+  }
+}

@@ -9,17 +9,6 @@ namespace {
 /// The frame, the margins and the gap between the standard and the custom colours.
 constexpr int kHeightBesidesSwatches = 28;
 
-/// How many cells an arrow key moves on; 0 for any other key.
-int StepOf(WPARAM key) {
-  switch (key) {
-    case VK_LEFT: return -1;
-    case VK_RIGHT: return 1;
-    case VK_UP: return -kColorColumns;
-    case VK_DOWN: return kColorColumns;
-    default: return 0;
-  }
-}
-
 }  // namespace
 
 CControlColorPopup::CControlColorPopup(CColorWellButton* well, const CRect& wellRect)
@@ -43,7 +32,7 @@ BOOL CControlColorPopup::OnInitDialog() {
 }
 
 BOOL CControlColorPopup::PreTranslateMessage(MSG* message) {
-  const int step = message->message == WM_KEYDOWN ? StepOf(message->wParam) : 0;
+  const int step = message->message == WM_KEYDOWN ? ArrowStep(message->wParam, kColorColumns) : 0;
   if (step == 0) return CColorPopup::PreTranslateMessage(message);
 
   int cell = GetCurrentCell() == kNoCell ? 0 : GetCurrentCell() + step;

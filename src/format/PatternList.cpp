@@ -12,17 +12,6 @@ static_assert(kColumns * kRows == PATTERN_LAST_BITMAP + 1);
 
 constexpr COLORREF kSelectionColor = RGB(0, 0, 0);
 
-/// How many cells a key moves the selection on.
-int StepOf(WPARAM key) {
-  switch (key) {
-    case VK_LEFT: return -1;
-    case VK_RIGHT: return 1;
-    case VK_UP: return -kColumns;
-    case VK_DOWN: return kColumns;
-    default: return 0;
-  }
-}
-
 }  // namespace
 
 const MessageMap& CPatternList::GetMessageMap() const {
@@ -90,7 +79,7 @@ void CPatternList::OnLButtonDown(UINT, CPoint point) {
 }
 
 BOOL CPatternList::PreTranslateMessage(MSG* message) {
-  const int step = message->message == WM_KEYDOWN ? StepOf(message->wParam) : 0;
+  const int step = message->message == WM_KEYDOWN ? ArrowStep(message->wParam, kColumns) : 0;
   if (step == 0) return CWnd::PreTranslateMessage(message);
 
   // From a pattern without a cell, any arrow leads into the grid.
