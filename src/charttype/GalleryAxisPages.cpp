@@ -73,10 +73,7 @@ CGalleryBarTab::CGalleryBarTab(CWnd* gallery, CGraph* graph) : CGalleryPage(gall
 BOOL CGalleryBarTab::OnInitDialog() {
   CGalleryPage::OnInitDialog();
   if (Graph().GetGraphOrientation() == ORIENTATION_HORIZONTAL) Hide(IDC_LAYOUT_3D);
-  InitLayoutRadios();
-  InitDualAxesChecks(TRUE);
-  InitUseDepthCheck(IDC_USE_DEPTH);
-  InitAdvancedDrawingCheck();
+  InitGroupAxisControls();
   InitShapeCombo(IDC_SHAPE);
   return TRUE;
 }
@@ -87,10 +84,7 @@ CGalleryLineTab::CGalleryLineTab(CWnd* gallery, CGraph* graph) : CGalleryPage(ga
 
 BOOL CGalleryLineTab::OnInitDialog() {
   CGalleryPage::OnInitDialog();
-  InitLayoutRadios();
-  InitDualAxesChecks(TRUE);
-  InitUseDepthCheck(IDC_USE_DEPTH);
-  InitAdvancedDrawingCheck();
+  InitGroupAxisControls();
   // A translated template may have either of these.
   if (HasControl(IDC_SHOW_MARKERS)) InitShowMarkersCheck(IDC_SHOW_MARKERS);
   if (HasControl(IDC_LINE_STYLE)) RefreshLineStyleControls();
@@ -105,10 +99,7 @@ CGalleryAreaTab::CGalleryAreaTab(CWnd* gallery, CGraph* graph) : CGalleryPage(ga
 
 BOOL CGalleryAreaTab::OnInitDialog() {
   CGalleryPage::OnInitDialog();
-  InitLayoutRadios();
-  InitDualAxesChecks(TRUE);
-  InitUseDepthCheck(IDC_USE_DEPTH);
-  InitAdvancedDrawingCheck();
+  InitGroupAxisControls();
   return TRUE;
 }
 

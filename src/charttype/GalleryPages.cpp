@@ -42,3 +42,10 @@ std::unique_ptr<CBasePageTab> CreateGalleryPage(CWnd* gallery, CGraph* graph) {
   }
   return Make<CGalleryBarTab>(gallery, graph);
 }
+
+void CGalleryPage::InitGroupAxisControls() {
+  InitLayoutRadios();
+  InitDualAxesChecks(TRUE);
+  InitUseDepthCheck(IDC_USE_DEPTH);
+  InitAdvancedDrawingCheck();
+}

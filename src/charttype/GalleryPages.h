@@ -13,6 +13,10 @@ class CGalleryPage : public CBasePageTab {
   CGalleryPage(CWnd* gallery, CGraph* graph, std::span<const ToolTip> tips = {})
       : CBasePageTab(gallery, nullptr, graph, nullptr), m_tips(tips) {}
 
+  /// The controls that the pages of bars, lines and areas share: the layout, the dual axes, the depth and the
+  /// rendering.
+  void InitGroupAxisControls();
+
  private:
   std::span<const ToolTip> ToolTips() const override { return m_tips; }
 
