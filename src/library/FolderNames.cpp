@@ -56,5 +56,3 @@ CString TemplateDisplayNameFromFolder(const CString& folder) { return DisplayNam
 CString TemplateFolderFromDisplayName(const CString& displayName) { return FolderOf(kTemplateFolders, displayName); }
 
 CString TextureDisplayNameFromFolder(const CString& folder) { return DisplayNameOf(kTextureFolders, folder); }
-
-CString TextureFolderFromDisplayName(const CString& displayName) { return FolderOf(kTextureFolders, displayName); }

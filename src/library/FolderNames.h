@@ -9,4 +9,3 @@ CString TemplateDisplayNameFromFolder(const CString& folder);
 CString TemplateFolderFromDisplayName(const CString& displayName);
 
 CString TextureDisplayNameFromFolder(const CString& folder);
-CString TextureFolderFromDisplayName(const CString& displayName);
