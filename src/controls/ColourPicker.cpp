@@ -8,6 +8,8 @@ namespace {
 
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr int kNameGap = 5;
+/// Of a swatch beside the colour's name, which is this many heights wide.
+constexpr double kNamedSwatchWidth = 1.5;
 
 }  // namespace
 
@@ -153,7 +155,7 @@ void CColourPicker::DrawSwatch(CDC& dc, const CRect& item, bool enabled) {
   const COLORREF colour = Shown().colour;
   CRect swatch = item;
   if (m_showColourName) {
-    swatch.right = swatch.left + item.Height() * 3 / 2;
+    swatch.right = swatch.left + static_cast<int>(item.Height() * kNamedSwatchWidth);
     CRect name(swatch.right + kNameGap, item.top, item.right, item.bottom);
     dc.DrawText(GetColourName(colour), name, DT_VCENTER | DT_SINGLELINE);
   }

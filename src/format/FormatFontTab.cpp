@@ -118,7 +118,8 @@ void CFormatFontTab::CreateToolBar() {
   // Pixels under the template's own font, where four by eight dialog units are six by thirteen.
   constexpr CPoint kPlace{24, 58};
   constexpr CSize kDesignUnits{6, 13};
-  CRect units(0, 0, 4, 8);
+  constexpr CSize kDialogUnits{4, 8};
+  CRect units(CPoint(), kDialogUnits);
   MapDialogRect(&units);
 
   m_toolBar.CreateEx(this, TBSTYLE_FLAT | TBSTYLE_TOOLTIPS, WS_VISIBLE | WS_GROUP | WS_TABSTOP);

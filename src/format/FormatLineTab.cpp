@@ -26,6 +26,8 @@ constexpr int kStylePenWidth = 3;
 
 // The entries of the two lists, in pixels at 96 dpi.
 constexpr int kInset = 2;
+/// Where a style's line begins, and a thickness's line ends, in insets.
+constexpr int kLineIndentInsets = 4;
 constexpr int kStyleLineLength = 130;
 constexpr int kThicknessTextWidth = 49;
 
@@ -42,7 +44,7 @@ void DrawDashes(CDC& dc, CPoint start, std::span<const Dash> dashes, int width, 
 }
 
 void DrawStyle(CDC& dc, const CRect& item, int style, COLORREF color) {
-  const CPoint start(item.left + 4 * ScaleForDpi(kInset), item.CenterPoint().y);
+  const CPoint start(item.left + kLineIndentInsets * ScaleForDpi(kInset), item.CenterPoint().y);
   DrawDashes(dc, start, DashesOf(style, ScaleForDpi(kStyleLineLength), 0), kStylePenWidth, color, PS_ENDCAP_SQUARE);
 }
 
@@ -166,7 +168,7 @@ void CFormatLineTab::DrawThickness(CDC& dc, const DRAWITEMSTRUCT& item, COLORREF
   if (tab >= 0) dc.DrawText(text.Mid(tab + 1), column, DT_SINGLELINE | DT_VCENTER | DT_RIGHT);
 
   const CPoint start(column.right, column.CenterPoint().y);
-  const Dash line[] = {{0, static_cast<int>(item.rcItem.right - 4 * ScaleForDpi(kInset) - start.x)}};
+  const Dash line[] = {{0, static_cast<int>(item.rcItem.right - kLineIndentInsets * ScaleForDpi(kInset) - start.x)}};
   const int pen = PenWidthOf(item.itemID);
   const bool grayed = item.itemState & ODS_GRAYED;
   if (grayed) DrawDashes(dc, start + CSize(1, 1), line, pen, GetSysColor(COLOR_BTNHIGHLIGHT), PS_ENDCAP_SQUARE);

@@ -161,9 +161,12 @@ void CHelpManager::LoadConfiguration() {
   const std::span<const BYTE> text = AfxLoadResource(MAKEINTRESOURCEW(IDR_ONLINE_HELP), RT_RCDATA);
   for (const auto line : text | std::views::split(BYTE{'\n'})) {
     const std::vector<std::wstring> words = Words(line);
-    if (words.size() == 3 && words[0] == L"address") {
+    // "address <name> <url>" and "topic <product> <help id> <page>".
+    constexpr std::size_t kAddressWords = 3;
+    constexpr std::size_t kTopicWords = 4;
+    if (words.size() == kAddressWords && words[0] == L"address") {
       m_baseUrls[words[1]] = words[2];
-    } else if (words.size() == 4 && words[0] == L"topic") {
+    } else if (words.size() == kTopicWords && words[0] == L"topic") {
       const auto product = static_cast<int>(std::ranges::find(kProductNames, words[1]) - std::begin(kProductNames));
       if (NeedsTable(product)) m_topics[product][std::wcstoul(words[2].c_str(), nullptr, 0)] = words[3];
     }

@@ -57,8 +57,9 @@ class CRegistry : public CObject {
   const CString& GetKeyPath() const { return m_keyPath; }
 
  private:
-  /// A point or a rectangle as it is stored.
-  using Coordinates = std::array<LONG, 5>;
+  /// A point or a rectangle as it is stored: always five numbers, of which a rectangle leaves the last unused.
+  static constexpr std::size_t kStoredCoordinates = 5;
+  using Coordinates = std::array<LONG, kStoredCoordinates>;
 
   BOOL Record(LSTATUS status);
   BOOL Adopt(LSTATUS status, HKEY key);

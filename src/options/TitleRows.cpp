@@ -33,7 +33,7 @@ bool HasTitle(const CGraph& graph, TitleKind kind) {
 
 }  // namespace
 
-std::array<TitleRow, 6> TitleRowsOf(const CGraph& graph) {
+std::array<TitleRow, kTitleRowCount> TitleRowsOf(const CGraph& graph) {
   const bool is3D = graph.Is3D();
   return {{
       {IDC_TITLE_LABEL, IDC_TITLE_TEXT, ATTR_TITLE_SHOWN, TitleKind::Title},

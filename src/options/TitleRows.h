@@ -15,8 +15,11 @@ struct TitleRow {
   TitleKind kind;
 };
 
+/// The title, the subtitle, the footnote and three axes.
+inline constexpr std::size_t kTitleRowCount = 6;
+
 /// The rows of the axes differ between 2D and 3D charts.
-std::array<TitleRow, 6> TitleRowsOf(const CGraph& graph);
+std::array<TitleRow, kTitleRowCount> TitleRowsOf(const CGraph& graph);
 
 /// Names the rows after the chart's axes, hides those it has no use for, and fills the edits.
 void FillTitleRows(CWnd& form, const CGraph& graph);

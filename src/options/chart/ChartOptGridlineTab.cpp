@@ -17,7 +17,10 @@ struct GridRow {
   AxisKind axis;  ///< None when the chart has no such gridlines
 };
 
-std::array<GridRow, 3> GridRowsOf(const CGraph& graph) {
+/// The groups, the data and the second data (or, in 3D, the series).
+constexpr std::size_t kGridRowCount = 3;
+
+std::array<GridRow, kGridRowCount> GridRowsOf(const CGraph& graph) {
   const ChartFamily family = GetChartFamily(&graph);
   const AxisKind data = IsOneOf(family, ChartFamily::Pie, Funnel) ? AxisKind::None : AxisKind::Y1;
   const AxisKind data2 = IsOneOf(family, ChartFamily::Pie, Funnel, Histogram, Gauge) ? AxisKind::None : AxisKind::Y2;
