@@ -11,3 +11,10 @@ void CMarkerAppearanceTab::EnableMarkerControls(BOOL markersShown) {
   Enable({IDC_SHAPE_LABEL, IDC_SHAPE, IDC_MARKER_SIZE_LABEL}, markersShown);
   Enable(kMarkerSize, markersShown);
 }
+
+void CMarkerAppearanceTab::InitLineMarkers() {
+  InitMarkerSize();
+  if (HasControl(IDC_SHOW_MARKERS)) InitShowMarkersCheck(IDC_SHOW_MARKERS);
+  RefreshLineStyleControls();
+  InitShapeCombo(IDC_SHAPE);
+}

@@ -10,4 +10,6 @@ class CMarkerAppearanceTab : public CAppearanceTab {
  protected:
   void OnSliderChanged(int sliderId, int value) override;
   void EnableMarkerControls(BOOL markersShown) override;
+  /// The markers and the line style of a page of lines, for a chart or a series.
+  void InitLineMarkers();
 };

@@ -33,10 +33,7 @@ std::span<const ToolTip> CChartOptLineGeneralTab::ToolTips() const { return kToo
 
 BOOL CChartOptLineGeneralTab::OnInitDialog() {
   CMarkerAppearanceTab::OnInitDialog();
-  InitMarkerSize();
-  if (HasControl(IDC_SHOW_MARKERS)) InitShowMarkersCheck(IDC_SHOW_MARKERS);
-  RefreshLineStyleControls();
-  InitShapeCombo(IDC_SHAPE);
+  InitLineMarkers();
   if (HasControl(IDC_CONNECT_LINES)) InitConnectSmoothChecks(FALSE, TRUE);
   InitDepthControls();
   InitGapWidth();

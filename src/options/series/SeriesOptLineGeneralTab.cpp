@@ -25,10 +25,7 @@ std::span<const ToolTip> CSeriesOptLineGeneralTab::ToolTips() const { return kTo
 
 BOOL CSeriesOptLineGeneralTab::OnInitDialog() {
   CMarkerAppearanceTab::OnInitDialog();
-  InitMarkerSize();
-  if (HasControl(IDC_SHOW_MARKERS)) InitShowMarkersCheck(IDC_SHOW_MARKERS);
-  RefreshLineStyleControls();
-  InitShapeCombo(IDC_SHAPE);
+  InitLineMarkers();
   InitShowSeriesAsCombo(IDC_SHOW_SERIES_AS);
 
   const bool scatter = Family() == ChartFamily::Scatter;
