@@ -15,7 +15,6 @@ constexpr UINT kScrollBarId = 1000;
 
 // In pixels.
 constexpr int kCellMargin = 1;
-constexpr int kSunkenFrameWidth = 2;
 constexpr int kSelectionFrameWidth = 4;
 constexpr int kFocusInset = 2;
 
@@ -304,10 +303,10 @@ void CMultiColListBox::OnPaint() {
 
 void CMultiColListBox::DrawCell(CDC& dc, int index) const {
   const CRect frame = GetCellRect(index).Deflated(kCellMargin, kCellMargin);
-  const CRect picture = frame.Deflated(kSunkenFrameWidth, kSunkenFrameWidth);
+  const CRect picture = frame.Deflated(kDeepSunkenFrameWidth, kDeepSunkenFrameWidth);
   if (picture.IsRectEmpty()) return;
 
-  for (int inset = 0; inset < kSunkenFrameWidth; ++inset) DrawSunkenFrame(dc, frame.Deflated(inset, inset));
+  DrawDeepSunkenFrame(dc, frame);
   {
     // A thumbnail of a fixed size may be larger than its cell.
     const ScopedDCState state(dc);

@@ -67,9 +67,8 @@ LRESULT CFormatPage::OnColorChanged(WPARAM color, LPARAM) {
 void CFormatPage::OnPaint() {
   CPaintDC dc(this);
   const CRect frame = GetDlgItemRect(IDC_FORMAT_SAMPLE);
-  const CRect area = frame.Deflated(2, 2);
-  DrawSunkenFrame(dc, frame);
-  DrawSunkenFrame(dc, frame.Deflated(1, 1));
+  const CRect area = frame.Deflated(kDeepSunkenFrameWidth, kDeepSunkenFrameWidth);
+  DrawDeepSunkenFrame(dc, frame);
   dc.FillRect(area, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
 
   if (const PickerColorStruct color = ReadColor(); !color.transparent) {
