@@ -95,19 +95,15 @@ void CSlider::MoveThumbTo(long long position) {
 
 void CSlider::OnPaint() {
   CPaintDC window(this);
-  const CRect client = GetClientRect();
-  CBitmap buffer;
-  buffer.CreateCompatibleBitmap(window, client.Width(), client.Height());
-  CMemoryDC dc(&window, buffer);
-
-  dc.FillSolidRect(client, GetSysColor(COLOR_3DFACE));
-  DrawTrack(dc);
-  DrawThumb(dc);
-  for (const std::optional<int>& mark : {m_lowerMark, m_upperMark}) {
-    if (mark) DrawMark(dc, *mark);
-  }
-  if (HasFocus()) dc.DrawFocusRect(client.Deflated(1, 1));
-  window.BitBlt(0, 0, client.Width(), client.Height(), &dc, 0, 0, SRCCOPY);
+  m_buffer.Show(window, GetClientRect(), [this](CDC& dc, const CRect& client) {
+    dc.FillSolidRect(client, GetSysColor(COLOR_3DFACE));
+    DrawTrack(dc);
+    DrawThumb(dc);
+    for (const std::optional<int>& mark : {m_lowerMark, m_upperMark}) {
+      if (mark) DrawMark(dc, *mark);
+    }
+    if (HasFocus()) dc.DrawFocusRect(client.Deflated(1, 1));
+  });
 }
 
 void CSlider::DrawTrack(CDC& dc) const {

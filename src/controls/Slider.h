@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "framework/BackBuffer.h"
 #include "mfc/DC.h"
 #include "mfc/Wnd.h"
 
@@ -45,4 +46,6 @@ class CSlider : public CWnd {
   std::optional<int> m_upperMark;
   /// How far right of the thumb's centre the user took hold of it.
   int m_dragOffset = 0;
+  /// A drag repaints the whole slider at every step.
+  CBackBuffer m_buffer;
 };

@@ -170,16 +170,12 @@ LRESULT CChartOptLookTab::OnHeightColor(WPARAM wellId, LPARAM color) {
 
 void CChartOptLookTab::OnPaint() {
   CPaintDC dc(this);
-  CBitmap bitmap;
   if (m_gradientRect.IsRectEmpty() || !IsColoredByHeight()) return;
-  if (!bitmap.CreateCompatibleBitmap(dc, m_gradientRect.Width(), m_gradientRect.Height())) return;
-
-  CMemoryDC memory(&dc, bitmap);
-  const CRect whole(CPoint(0, 0), m_gradientRect.Size());
-  CDrawEnv env;
-  DrawEffect(env, &memory, DeviceKind::Bitmap, whole, m_gradient);
-  memory.DrawEdge(whole, BDR_SUNKENOUTER, BF_RECT);
-  dc.BitBlt(m_gradientRect.left, m_gradientRect.top, whole.Width(), whole.Height(), &memory, 0, 0, SRCCOPY);
+  m_gradientBuffer.Show(dc, m_gradientRect, [this](CDC& memory, const CRect& whole) {
+    CDrawEnv env;
+    DrawEffect(env, &memory, DeviceKind::Bitmap, whole, m_gradient);
+    memory.DrawEdge(whole, BDR_SUNKENOUTER, BF_RECT);
+  });
 }
 
 int CChartOptLookTab::GetSliderValue(int) {

@@ -48,6 +48,7 @@ class CChartOptLookTab final : public CBasePageTab {
 
   CRect m_gradientRect;
   CSfx m_gradient;
+  CBackBuffer m_gradientBuffer;
   CColorWellButton m_startWell;
   CColorWellButton m_endWell;
   // A legend below the chart has no room for numbers. These bring them back when it returns to a side.
