@@ -41,7 +41,6 @@ class CMultiColListBox : public CStatic, public CAccessible {
   void SetCurSel(int index, BOOL ensureVisible);
   /// Scrolls as little as brings the item into view.
   void EnsureVisible(int index);
-  int GetTopRow() const { return m_topRow; }
 
   /// Fits the scroll bar to the number of items and returns the view to the top.
   void UpdateScrollBar();

@@ -53,8 +53,6 @@ class CRegistry : public CObject {
 
   LSTATUS GetLastError() const { return m_lastError; }
   DWORD GetLastType() const { return m_lastType; }
-  DWORD GetLastSize() const { return m_lastSize; }
-  const CString& GetKeyPath() const { return m_keyPath; }
 
  private:
   /// A point or a rectangle as it is stored: always five numbers, of which a rectangle leaves the last unused.
