@@ -4,10 +4,9 @@
 
 /// For the many small pictures of one paint, such as thumbnails, each kept as a bitmap of its own (an area that is
 /// drawn whole at every paint is a `CBackBuffer`). While one lives, what is drawn off screen is drawn in its memory DC,
-/// made when first asked for. A new
-/// memory DC costs as much as drawing a thumbnail, and so does a bitmap made for a window's DC, so that the thumbnails
-/// of one paint share the DC, and make their bitmaps through it. The DC lets go of the bitmap that it holds, and is
-/// deleted, when the scope ends. Of nested scopes, the innermost lends its DC.
+/// made when first asked for. A new memory DC costs as much as drawing a thumbnail, and so does a bitmap made for a
+/// window's DC, so that the thumbnails of one paint share the DC, and make their bitmaps through it. The DC lets go of
+/// the bitmap that it holds, and is deleted, when the scope ends. Of nested scopes, the innermost lends its DC.
 class [[nodiscard]] CSharedMemoryDC {
  public:
   /// `model` is the DC that the drawings are for, and outlives the scope.

@@ -3,7 +3,8 @@
 #include "controls/SharedMemoryDC.h"
 #include "mfc/DC.h"
 
-/// `paint(CDC&, const CRect& whole)` on the colour of the dialog, which a picture of a browser is drawn on.
+/// `paint(CDC&, const CRect& whole)`, after `whole` is filled in the colour of the dialog: the ground of every
+/// picture that a browser draws.
 template <class Paint>
 auto OnFace(Paint paint) {
   return [paint](CDC& dc, const CRect& whole) {
