@@ -66,6 +66,11 @@ class CColorPopup : public CBaseDialog {
   bool IsEditingColor() const { return m_editingColor; }
 
  private:
+  /// The standard, the document and the custom colours.
+  static constexpr std::size_t kAreaCount = 3;
+  /// Transparent, Gradient, Texture, Picture and Pattern.
+  static constexpr std::size_t kButtonCount = 5;
+
   /// A block of colour cells, drawn ahead into a bitmap.
   struct Area {
     int placeholderId;
@@ -101,8 +106,8 @@ class CColorPopup : public CBaseDialog {
   CWnd* m_owner;
   PaletteKind m_kind;
   std::array<COLORREF, kColorCellCount> m_colors{};
-  std::array<Area, 3> m_areas;
-  std::array<Button, 5> m_buttons;
+  std::array<Area, kAreaCount> m_areas;
+  std::array<Button, kButtonCount> m_buttons;
   CFont m_font;
   int m_currentCell = kNoCell;
   bool m_hasDocumentColors = false;
