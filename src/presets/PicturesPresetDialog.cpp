@@ -48,8 +48,14 @@ const MessageMap& CPicturesPresetDialog::GetMessageMap() const {
 
 std::span<const ToolTip> CPicturesPresetDialog::ToolTips() const { return kToolTips; }
 
+void CPicturesPresetDialog::DoDataExchange(CDataExchange* exchange) {
+  CFlippablePresetDialog::DoDataExchange(exchange);
+  DDX_Control(exchange, IDC_PICTURE_VENDORS, m_vendors);
+}
+
 BOOL CPicturesPresetDialog::OnInitDialog() {
   CFlippablePresetDialog::OnInitDialog();
+  AddVendorTabs();
   Hide({IDC_PICTURE_VENDORS, IDC_PICTURE_FOLDERS});
   Tick(IDC_PICTOGRAPH, AllowsPictograph() && Graph().Read(ATTR_PICTOGRAPH));
   SelectInitialPreset();
@@ -72,7 +78,15 @@ void CPicturesPresetDialog::FillPresetList(int) {
   ListCustomPictures();
   for (const CString& path : FindClipArt()) {
     ListPreset(std::make_unique<CPicturePresetInfo>(this, path, Origin::ClipArt));
+    m_clipArtListed = true;
   }
+}
+
+void CPicturesPresetDialog::AddVendorTabs() {
+  m_vendors.InsertItem(0, CString::FromResource(IDS_OWN_PICTURES));
+  if (!m_clipArtListed) return;
+  m_vendors.InsertItem(1, CString::FromResource(IDS_CLIP_ART_VENDOR));
+  m_vendors.SetCurSel(1);
 }
 
 std::unique_ptr<CPresetObject> CPicturesPresetDialog::CreateDefaultPreset(const CString&) {

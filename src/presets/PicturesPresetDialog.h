@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mfc/TabCtrl.h"
 #include "presets/FlippablePresetDialog.h"
 
 /// Fills the selected areas with a metafile: one of the user's own, which the profile remembers, or installed clip
@@ -12,6 +13,7 @@ class CPicturesPresetDialog final : public CFlippablePresetDialog {
  private:
   const MessageMap& GetMessageMap() const override;
   std::span<const ToolTip> ToolTips() const override;
+  void DoDataExchange(CDataExchange* exchange) override;
   BOOL OnInitDialog() override;
   void OnOK() override;
   void OnCancel() override;
@@ -28,4 +30,9 @@ class CPicturesPresetDialog final : public CFlippablePresetDialog {
   void ListCustomPictures();
   void StoreCustomPictures() const;
   void OnBrowse();
+  /// The hidden tabs that name where the pictures come from: this library, and clip art when there is any.
+  void AddVendorTabs();
+
+  CTabCtrl m_vendors;
+  bool m_clipArtListed = false;
 };

@@ -51,6 +51,12 @@ std::wstring TabCaption(HWND strip, int index) {
   return text;
 }
 
+std::vector<std::wstring> Captions(HWND strip) {
+  std::vector<std::wstring> captions;
+  for (int index = 0; index < TabCtrl_GetItemCount(strip); ++index) captions.push_back(TabCaption(strip, index));
+  return captions;
+}
+
 int IndexOf(const std::vector<std::wstring>& texts, std::wstring_view text) {
   const auto found = std::ranges::find(texts, text);
   if (found == texts.end()) throw std::runtime_error("\"" + Narrow(text) + "\" is not offered");
@@ -235,6 +241,7 @@ int User::Position(int sliderId) const { return static_cast<int>(SendMessageW(Co
 
 std::vector<std::wstring> User::Items(int id) const {
   const HWND list = Control(id);
+  if (WindowClass(list) == WC_TABCONTROLW) return Captions(list);
   const bool combo = IsCombo(list);
   std::vector<std::wstring> items(SendMessageW(list, combo ? CB_GETCOUNT : LB_GETCOUNT, 0, 0));
   for (WPARAM index = 0; std::wstring & item : items) {
@@ -246,18 +253,13 @@ std::vector<std::wstring> User::Items(int id) const {
 
 int User::Selection(int id) const {
   const HWND list = Control(id);
+  if (WindowClass(list) == WC_TABCONTROLW) return TabCtrl_GetCurSel(list);
   return static_cast<int>(SendMessageW(list, IsCombo(list) ? CB_GETCURSEL : LB_GETCURSEL, 0, 0));
 }
 
 std::wstring User::SelectedText(int id) const { return Selection(id) < 0 ? L"" : Items(id)[Selection(id)]; }
 
-std::vector<std::wstring> User::Tabs() const {
-  std::vector<std::wstring> captions;
-  for (int index = 0; index < TabCtrl_GetItemCount(TabStrip()); ++index) {
-    captions.push_back(TabCaption(TabStrip(), index));
-  }
-  return captions;
-}
+std::vector<std::wstring> User::Tabs() const { return Captions(TabStrip()); }
 
 std::wstring User::CurrentTab() const { return TabCaption(TabStrip(), TabCtrl_GetCurSel(TabStrip())); }
 

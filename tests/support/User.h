@@ -70,6 +70,7 @@ class User {
   bool IsShown(int id) const;
   bool IsEnabled(int id) const;
   bool IsTicked(int id) const;
+  /// The entries of a list or combo, or the captions of a tab strip.
   std::vector<std::wstring> Items(int id) const;
   int Selection(int id) const;
   std::wstring SelectedText(int id) const;

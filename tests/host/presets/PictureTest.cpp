@@ -71,6 +71,7 @@ TEST_F(PictureTest, TheBuiltInPictureKeepsItsFileOnlyOnceApplied) {
 
   Prompt(PromptFillPicturesDialog, [&](User& user) {
     EXPECT_EQ(Names{L"Default"}, user.Items(IDC_PRESET_NAMES));
+    EXPECT_EQ(Names{L"Tolva"}, user.Items(IDC_PICTURE_VENDORS));
     EXPECT_GT(user.Look(IDC_PRESET_GRID).Count(kSun), 0u);
     EXPECT_EQ(1u, Files().size());
     user.Inspect("pictures");
@@ -197,6 +198,10 @@ TEST_F(PictureTest, ListsEachClipArtFolderOnceAndAtMost300Pictures) {
     Browse([&](User& user) {
       names = user.Items(IDC_PRESET_NAMES);
       EXPECT_EQ(L"", user.Text(IDC_PICTURE_FILE));
+      // The hidden tabs name where the pictures come from.
+      EXPECT_FALSE(user.IsShown(IDC_PICTURE_VENDORS));
+      EXPECT_EQ((Names{L"Tolva", L"Microsoft"}), user.Items(IDC_PICTURE_VENDORS));
+      EXPECT_EQ(1, user.Selection(IDC_PICTURE_VENDORS));
     });
     return names;
   };
