@@ -16,7 +16,8 @@ class AdvancedDrawingScope {
  public:
   AdvancedDrawingScope(CGraph& graph, BOOL allowed) : m_graph(graph), m_allowed(allowed) {
     RenderPassQuery(graph.GetGraphPtr(), &m_passActive, nullptr, nullptr);
-    if (!m_allowed) m_graph.EnableAdvancedDrawing(FALSE);
+    // The engine lays the chart out anew after any write, and the selection has often just had it laid out.
+    if (!m_allowed && m_graph.IsAdvancedDrawing()) m_graph.EnableAdvancedDrawing(FALSE);
   }
   ~AdvancedDrawingScope() {
     if (!m_allowed) m_graph.EnableAdvancedDrawing(m_passActive);
