@@ -14,6 +14,7 @@ class CPicturePresetInfo final : public CFlippablePreset {
 
   /// The user chose it, and it is remembered.
   bool IsCustom() const { return m_origin == Origin::Custom; }
+  bool IsClipArt() const { return m_origin == Origin::ClipArt; }
   /// A chart points at the file now, so it must stay even when it is a temporary one.
   void KeepFile() { m_ownsFile = false; }
 

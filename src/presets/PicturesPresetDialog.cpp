@@ -78,15 +78,21 @@ void CPicturesPresetDialog::FillPresetList(int) {
   ListCustomPictures();
   for (const CString& path : FindClipArt()) {
     ListPreset(std::make_unique<CPicturePresetInfo>(this, path, Origin::ClipArt));
-    m_clipArtListed = true;
   }
 }
 
 void CPicturesPresetDialog::AddVendorTabs() {
   m_vendors.InsertItem(0, CString::FromResource(IDS_OWN_PICTURES));
-  if (!m_clipArtListed) return;
+  if (!ListsClipArt()) return;
   m_vendors.InsertItem(1, CString::FromResource(IDS_CLIP_ART_VENDOR));
   m_vendors.SetCurSel(1);
+}
+
+bool CPicturesPresetDialog::ListsClipArt() const {
+  for (int index = 0; index < GetPresetCount(); ++index) {
+    if (PresetAt<CPicturePresetInfo>(index).IsClipArt()) return true;
+  }
+  return false;
 }
 
 std::unique_ptr<CPresetObject> CPicturesPresetDialog::CreateDefaultPreset(const CString&) {

@@ -32,7 +32,7 @@ class CPicturesPresetDialog final : public CFlippablePresetDialog {
   void OnBrowse();
   /// The hidden tabs that name where the pictures come from: this library, and clip art when there is any.
   void AddVendorTabs();
+  bool ListsClipArt() const;
 
   CTabCtrl m_vendors;
-  bool m_clipArtListed = false;
 };
