@@ -187,14 +187,16 @@ void CLightPresetLightTab::OnSliderChanged(int sliderId, int value) {
 }
 
 void CLightPresetLightTab::OnDrag(DragDelta delta) {
-  MoveSlider(IDC_LIGHT_X_SLIDER, -delta.x);
-  MoveSlider(IDC_LIGHT_Y_SLIDER, delta.y);
-  MoveSlider(IDC_LIGHT_Z_SLIDER, -delta.z);
+  MoveLight(IDC_LIGHT_X_SLIDER, -delta.x);
+  MoveLight(IDC_LIGHT_Y_SLIDER, delta.y);
+  MoveLight(IDC_LIGHT_Z_SLIDER, -delta.z);
 }
 
-void CLightPresetLightTab::MoveSlider(int sliderId, int steps) {
+// From where the light is, not from the slider's thumb: that stops at the end of the slider, and the light would jump
+// back to it with the next move.
+void CLightPresetLightTab::MoveLight(int sliderId, int steps) {
   if (steps == 0) return;
-  const int value = Item<CSliderCtrl>(sliderId).GetPos() + steps;
+  const int value = GetSliderValue(sliderId) + steps;
   ShowSliderValue(sliderId, value);
   OnSliderChanged(sliderId, value);
 }

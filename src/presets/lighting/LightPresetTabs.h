@@ -50,7 +50,7 @@ class CLightPresetLightTab final : public CLightPresetBaseTab {
   void OnSliderChanged(int sliderId, int value) override;
 
   void EnableLightControls();
-  void MoveSlider(int sliderId, int steps);
+  void MoveLight(int sliderId, int steps);
   void OnLightOn();
   LRESULT OnColorChange(WPARAM, LPARAM);
 

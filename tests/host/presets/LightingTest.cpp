@@ -96,10 +96,11 @@ TEST_F(LightingTest, DraggingMovesTheLightEvenPastTheEndOfItsSlider) {
   m_chart.Write(ATTR_LIGHT_1, light);
   OpenAdvanced([](User& user) {
     const POINT from = InPreview(user, 50, 50);
-    user.Drag(user.Front(), from, {from.x - 20, from.y - 16});
+    // In two moves, of which the second starts at the end of the slider.
+    user.Drag(user.Front(), from, {from.x - 40, from.y - 16});
     RightDrag(user, from, {from.x + 40, from.y + 25});
     EXPECT_EQ(user.Position(IDC_LIGHT_X_SLIDER), -200);
-    EXPECT_EQ(user.Text(IDC_LIGHT_X_EDIT), L"-210");
+    EXPECT_EQ(user.Text(IDC_LIGHT_X_EDIT), L"-230");
     EXPECT_EQ(user.Position(IDC_LIGHT_Y_SLIDER), 16);
     user.ChooseTab(L"General");
     user.Drag(user.Front(), from, {from.x + 30, from.y + 30});
@@ -107,7 +108,7 @@ TEST_F(LightingTest, DraggingMovesTheLightEvenPastTheEndOfItsSlider) {
     user.Click(IDC_APPLY);
   });
   light = m_chart.Read(ATTR_LIGHT_1);
-  EXPECT_EQ(std::tuple(light.x, light.y, light.z), std::tuple(-21.0, 1.6, 2.5));
+  EXPECT_EQ(std::tuple(light.x, light.y, light.z), std::tuple(-23.0, 1.6, 2.5));
 }
 
 TEST_F(LightingTest, FilesSurviveSavingAndMoveWhenRenamed) {
