@@ -491,7 +491,7 @@ class CGraph : public CObject {
   void SetWholeLineColor(COLORREF color);
   /// White when the series has no plain colour.
   COLORREF GetSeriesColor(short series) const;
-  /// The frame counts as hidden while the mode of its line is 0.
+  /// The engine draws the frame only while its line has an explicit colour, which is mode 0.
   BOOL IsFrameHidden() const;
   void SetFrameHidden(BOOL hidden);
 

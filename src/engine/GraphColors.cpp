@@ -84,9 +84,9 @@ COLORREF CGraph::GetSeriesColor(short series) const {
   return plain ? FromScaledColor(Read(riser, ATTR_FILL_COLOR)) : kWhite;
 }
 
-BOOL CGraph::IsFrameHidden() const { return !Read({OBJ_FRAME}, ATTR_LINE_MODE); }
+BOOL CGraph::IsFrameHidden() const { return Read({OBJ_FRAME}, ATTR_LINE_MODE) != PAINT_COLOR; }
 
-void CGraph::SetFrameHidden(BOOL hidden) { SetAttr({OBJ_FRAME}, ATTR_LINE_MODE, !hidden); }
+void CGraph::SetFrameHidden(BOOL hidden) { SetAttr({OBJ_FRAME}, ATTR_LINE_MODE, hidden ? PAINT_NONE : PAINT_COLOR); }
 
 BOOL CGraph::GetGlow(const CSelList* selection) const { return Read(selection, ATTR_GLOW); }
 

@@ -3,8 +3,10 @@
 
 #include <cstring>
 
+#include "engine/Drawenv.h"
 #include "engine/EngineColors.h"
 #include "tests/engine/GraphFixture.h"
+#include "tests/engine/Surface.h"
 
 namespace {
 
@@ -165,6 +167,27 @@ TEST_F(Graph, ASeriesWithoutAPlainColorCountsAsWhite) {
   graph.SetAttr({OBJ_SERIES_RISER, 2}, ATTR_FILL_MODE, PAINT_NONE);
   EXPECT_EQ(graph.GetSeriesColor(1), RGB(255, 255, 255));
   EXPECT_EQ(graph.GetSeriesColor(2), RGB(255, 255, 255));
+}
+
+TEST_F(Graph, TheFrameCountsAsHiddenExactlyWhileTheEngineLeavesItOut) {
+  const auto picture = [this] {
+    test::Surface surface(200, 150, RGB(255, 255, 255));
+    CDrawEnv env;
+    env.SetDestRect(surface.Area());
+    const DrawScope scope(env, &surface.dc, DeviceKind::Bitmap);
+    graph.DrawTheGraph(&env, TRUE, TRUE, TRUE);
+    return surface.Pixels();
+  };
+  const auto unframed = picture();
+  EXPECT_TRUE(graph.IsFrameHidden());
+
+  graph.SetFrameHidden(FALSE);
+  EXPECT_FALSE(graph.IsFrameHidden());
+  EXPECT_NE(picture(), unframed);
+
+  graph.SetFrameHidden(TRUE);
+  EXPECT_TRUE(graph.IsFrameHidden());
+  EXPECT_EQ(picture(), unframed);
 }
 
 TEST_F(Graph, EffectsTranslateTheirValuesAndRefuseUnknownOnes) {
