@@ -43,9 +43,9 @@ void SetData(TvGraph* graph, const std::vector<std::wstring>& groups, const std:
     for (short column = 0; column < columns; ++column)
       _SetGraphRowColData(graph, row, column, &rows[row].cells[column]);
   }
-  // A group is labelled above the first of its cells.
+  // The engine finds the cells of a group from the chart type, which is set by now.
   for (size_t group = 0; group < groups.size(); ++group) {
-    SetGraphGroupsLabel(graph, static_cast<short>(group * columns / groups.size()), groups[group].c_str());
+    SetGraphGroupsLabel(graph, static_cast<short>(group), groups[group].c_str());
   }
 }
 

@@ -74,13 +74,18 @@ void CGraph::UpdateRisers() {
   }
 }
 
-int CGraph::GetDataPointCount() const { return GetLabelCount(LabelKind::Series) * GetLabelCount(LabelKind::Group); }
-
-/// The rows or the columns of the data range.
-int CGraph::GetLabelCount(LabelKind kind) const {
+/// The cells of the data range, whatever a point takes of them.
+int CGraph::GetDataPointCount() const {
   RECT range;
   GetDataRangeRect(&range);
-  return (kind == LabelKind::Series ? range.bottom - range.top : range.right - range.left) + 1;
+  return (range.bottom - range.top + 1) * (range.right - range.left + 1);
+}
+
+/// In data order: the rows, or the points in a row, which may take several cells each.
+int CGraph::GetLabelCount(LabelKind kind) const {
+  SeriesGroupCount count = GetSGCount();
+  if (IsSwapped()) std::swap(count.series, count.groups);
+  return kind == LabelKind::Series ? count.series : count.groups;
 }
 
 bool CGraph::IsSwapped() const { return Read(ATTR_SWAP_SERIES_GROUPS); }

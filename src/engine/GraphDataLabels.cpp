@@ -147,7 +147,7 @@ std::vector<TvCell> CGraph::GetPointLabelCells() const {
   if (!HasPointLabels()) return cells;
   const int cellsPerPoint = GetCellsPerPoint();
   const int endRow = TV_FIRST_DATA_ROW + GetLabelCount(LabelKind::Series);
-  const int endColumn = TV_FIRST_DATA_COLUMN + GetLabelCount(LabelKind::Group);
+  const int endColumn = TV_FIRST_DATA_COLUMN + GetLabelCount(LabelKind::Group) * cellsPerPoint;
   for (int column = TV_FIRST_DATA_COLUMN + cellsPerPoint - 1; column < endColumn; column += cellsPerPoint) {
     for (int row = TV_FIRST_DATA_ROW; row < endRow; ++row) {
       cells.push_back({static_cast<short>(row), static_cast<short>(column)});

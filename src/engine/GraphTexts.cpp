@@ -179,8 +179,7 @@ void CGraph::SetObjectText(short object, short series, short group, CString* tex
 
 std::optional<CGraph::LabelRef> CGraph::LabelOfElement(short object, short series, short group) const {
   if (ShowsSeriesLabel(object)) {
-    if (series != TV_ALL && IsSwapped()) return LabelRef{LabelKind::Group, series};
-    const LabelKind kind = LabelKind::Series;
+    const LabelKind kind = series != TV_ALL && IsSwapped() ? LabelKind::Group : LabelKind::Series;
     return LabelRef{kind, InDataOrder(series, GetLabelCount(kind), Read(ATTR_REVERSE_SERIES))};
   }
   if (ShowsGroupLabel(object)) {
@@ -194,7 +193,7 @@ std::optional<CGraph::LabelRef> CGraph::LabelOfElement(short object, short serie
 std::optional<ChartObject> CGraph::PointInDataOrder(ChartObject point) const {
   if (point.series < 0 || point.group < 0) return std::nullopt;
   int seriesCount = GetLabelCount(LabelKind::Series);
-  int groupCount = GetLabelCount(LabelKind::Group) / GetCellsPerPoint();
+  int groupCount = GetLabelCount(LabelKind::Group);
   if (IsSwapped()) std::swap(seriesCount, groupCount);
   return ChartObject{point.object, InDataOrder(point.series, seriesCount, Read(ATTR_REVERSE_SERIES)),
                      InDataOrder(point.group, groupCount, Read(ATTR_REVERSE_GROUPS))};

@@ -1,3 +1,4 @@
+#include "demo/SampleCharts.h"
 #include "engine/Drawenv.h"
 #include "engine/EngineColors.h"
 #include "support/Colors.h"
@@ -21,6 +22,18 @@ class GraphTexts : public test::GraphFixture {
   }
 
   void SetAllTexts(CString block) { graph.SetAllTexts(&block); }
+
+  // What the engine's legend shows.
+  std::wstring LegendName(short series) const {
+    wchar_t name[TV_TEXT_CAPACITY] = {};
+    GetSeriesHeaderString(graph.GetGraphPtr(), series, name);
+    return name;
+  }
+
+  void Load(std::wstring_view sample) {
+    graph.FreeGraphPtr();
+    graph.SetGraphPtr(demo::FindSampleChart(sample)->Make());
+  }
 };
 
 TEST_F(GraphTexts, TitlesAreCopiedWholeEmptyOnesToo) {
@@ -43,19 +56,44 @@ TEST_F(GraphTexts, ElementsFollowSwappingAndReversal) {
   } cases[] = {{false, false, L"North", L"Q2", 0, 1},
                {false, true, L"West", L"Q3", 2, 2},
                {true, false, L"Q1", L"South", 1, 0},
-               {true, true, L"Q1", L"South", 1, 3}};
+               {true, true, L"Q4", L"South", 1, 3}};
   double value = 1000;
   for (const auto& [swapped, reversed, legend, axis, row, column] : cases) {
     graph.SetAttrSI(ATTR_SWAP_SERIES_GROUPS, swapped);
     graph.SetAttrSI(ATTR_REVERSE_SERIES, reversed);
     graph.SetAttrSI(ATTR_REVERSE_GROUPS, reversed);
     EXPECT_EQ(TextOf(OBJ_LEGEND_TEXT, 0, ID_NONE), legend);
+    EXPECT_EQ(TextOf(OBJ_LEGEND_TEXT, 0, ID_NONE), LegendName(0));
     EXPECT_EQ(TextOf(OBJ_GROUP_LABELS, ID_NONE, 1), axis);
 
     const CString number = CString::Formatted(L"%.0f", ++value);
     SetTextOf(OBJ_DATA_LABEL, 0, 1, number);
     EXPECT_EQ(Cell(row, column), value);
     EXPECT_EQ(TextOf(OBJ_DATA_LABEL, 0, 1), number.Std());
+  }
+}
+
+TEST_F(GraphTexts, APointOfSeveralCellsHasOneGroupLabel) {
+  const struct {
+    const wchar_t* sample;
+    std::vector<std::wstring> labels;
+  } cases[] = {{L"stock", {L"Mon", L"Tue", L"Wed", L"Thu", L"Fri"}},
+               {L"gantt", {L"Study", L"Design", L"Build", L"Test"}}};
+  for (const auto& [sample, labels] : cases) {
+    SCOPED_TRACE(sample);
+    Load(sample);
+    std::wstring lines;
+    for (const std::wstring& label : labels) lines += (lines.empty() ? L"" : L"\r") + label;
+    EXPECT_EQ(TextOf(OBJ_GROUP_LABELS, ID_NONE, TV_ALL), lines);
+    EXPECT_EQ(TextOf(OBJ_GROUP_LABELS, ID_NONE, 1), labels[1]);
+    graph.SetAttrSI(ATTR_REVERSE_GROUPS, true);
+    EXPECT_EQ(TextOf(OBJ_GROUP_LABELS, ID_NONE, 1), labels[labels.size() - 2]);
+
+    graph.SetAttrSI(ATTR_SWAP_SERIES_GROUPS, true);
+    graph.SetAttrSI(ATTR_REVERSE_SERIES, true);
+    EXPECT_EQ(TextOf(OBJ_LEGEND_TEXT, 0, ID_NONE), labels.back());
+    SetTextOf(OBJ_LEGEND_TEXT, 0, ID_NONE, L"Last");
+    EXPECT_EQ(LegendName(0), L"Last");
   }
 }
 

@@ -58,13 +58,11 @@ short SetGraphGroupsLabel(TvGraph* graph, short index, const wchar_t* text) {
 }
 
 short GetGraphMDGroupsLabel(TvGraph* graph, short level, short index, wchar_t* text) {
-  return graph && level >= 0 && index >= 0 &&
-         GetLabel(*graph, graph->Content().sheet.ColumnLabelCell(index, level), text);
+  return graph && level >= 0 && index >= 0 && GetLabel(*graph, graph->PointColumnLabelCell(index, level), text);
 }
 
 short SetGraphMDGroupsLabel(TvGraph* graph, short level, short index, const wchar_t* text) {
-  return graph && level >= 0 && index >= 0 &&
-         SetLabel(*graph, graph->Content().sheet.ColumnLabelCell(index, level), text);
+  return graph && level >= 0 && index >= 0 && SetLabel(*graph, graph->PointColumnLabelCell(index, level), text);
 }
 
 short GetSeriesHeaderString(TvGraph* graph, short series, wchar_t* text) {

@@ -164,6 +164,8 @@ class Graph {
   std::wstring PointLabel(int series, int group) const;
   /// The cell that holds the label of a group.
   CellAddress GroupLabelCell(int group) const;
+  /// The label of the points in one column of points, in data order: it stands above the first of their cells.
+  CellAddress PointColumnLabelCell(int point, int level = 0) const;
   const std::wstring& TitleText(Title title) const { return m_document.titles[static_cast<size_t>(title)]; }
   /// Turns an index as shown into one in data order, and back.
   int DataSeries(int series) const;

@@ -44,8 +44,7 @@ int PointsPerRow(const Graph& graph) {
 
 /// The cell of the label of a row, or of the points in one column.
 CellAddress LabelCell(const Graph& graph, bool isRow, int index) {
-  const DataSheet& sheet = graph.Content().sheet;
-  return isRow ? sheet.RowLabelCell(index) : sheet.ColumnLabelCell(index * CellsPerPoint(graph));
+  return isRow ? graph.Content().sheet.RowLabelCell(index) : graph.PointColumnLabelCell(index);
 }
 
 int Mirrored(int index, int count) { return index < count ? count - 1 - index : index; }
@@ -106,6 +105,10 @@ std::wstring Graph::PointLabel(int series, int group) const {
 
 std::wstring Graph::SeriesLabel(int series) const {
   return m_document.sheet.Text(LabelCell(*this, !Get(ATTR_SWAP_SERIES_GROUPS), DataSeries(series)));
+}
+
+CellAddress Graph::PointColumnLabelCell(int point, int level) const {
+  return m_document.sheet.ColumnLabelCell(point * CellsPerPoint(*this), level);
 }
 
 CellAddress Graph::GroupLabelCell(int group) const {

@@ -20,8 +20,9 @@ TORVANE_API short SetGraphY1AxisTitle(TvGraph* graph, const wchar_t* text);
 TORVANE_API short GetGraphY2AxisTitle(TvGraph* graph, wchar_t* text);
 TORVANE_API short SetGraphY2AxisTitle(TvGraph* graph, const wchar_t* text);
 
-/* Labels of the data rows (series) and data columns (groups), counted from 0 in data order: neither swapping nor
- * reversing series and groups changes which label an index names. */
+/* Labels of the data rows (series) and of the points in a row (groups), counted from 0 in data order: neither
+ * swapping nor reversing series and groups changes which label an index names. Where a point takes several cells
+ * (X and Y, say), its group is labelled above the first of them. */
 TORVANE_API short GetGraphSeriesLabel(TvGraph* graph, short index, wchar_t* text);
 TORVANE_API short SetGraphSeriesLabel(TvGraph* graph, short index, const wchar_t* text);
 TORVANE_API short GetGraphGroupsLabel(TvGraph* graph, short index, wchar_t* text);
