@@ -152,7 +152,7 @@ CString CSeriesOptTrendlineTab::GetLineName(TrendType type) const {
   if (trend == std::end(kTrends) || !Selection()->GetFirstSeriesItem(&first.object, &first.series, &first.group)) {
     return {};
   }
-  return CString::Formatted(trend->lineName, SeriesName(Graph(), first.series));
+  return CString::Formatted(trend->lineName, DrawnSeriesName(Graph(), first.series));
 }
 
 void CSeriesOptTrendlineTab::OnShowTrendlines() {

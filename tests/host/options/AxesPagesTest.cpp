@@ -170,6 +170,8 @@ TEST_F(AxesPages, SplitAxesMeetWhereAskedAndUnnamedSeriesAreNumbered) {
   m_chart.Write(ATTR_CHART_TYPE, {MAJOR_BAR, MINOR_CLUSTERED_SPLIT});
   m_chart.Write(ATTR_SERIES_ON_Y2, {2, TRUE});
   m_chart.Write(ATTR_SWAP_SERIES_GROUPS, TRUE);
+  // The lists follow the data, as the axis of each series does, whichever series the chart shows first.
+  m_chart.Write(ATTR_REVERSE_SERIES, TRUE);
   SetGraphGroupsLabel(m_chart.graph, 2, L"");
   ChartOptions(DualY, [](User& user) {
     EXPECT_EQ(user.Items(IDC_Y1_SERIES), (Texts{L"Q1", L"Q2", L"Q4"}));

@@ -38,6 +38,14 @@ TEST_F(TrendlinePage, SwitchingOnStartsWithALinearTrendOfTheSelectedSeries) {
   EXPECT_EQ(Of(0, ATTR_TREND_LINEAR), 0);
 }
 
+TEST_F(TrendlinePage, TheNameIsThatOfTheSeriesAsTheChartShowsIt) {
+  m_chart.Write(ATTR_REVERSE_SERIES, TRUE);
+  Open([](User& user) {
+    user.Click(IDC_SHOW_TRENDLINES);
+    EXPECT_EQ(user.Text(IDC_TREND_AUTOMATIC_NAME), L"Linear (West)");
+  });
+}
+
 TEST_F(TrendlinePage, RadarsAndGaugesDrawEachTypeAndItsEquation) {
   const std::pair<const wchar_t*, short> charts[] = {{L"radar", OBJ_SERIES_MARKER}, {L"gauge", OBJ_GAUGE_NEEDLE}};
   for (const auto& [chart, selected] : charts) {
