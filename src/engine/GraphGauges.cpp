@@ -57,5 +57,5 @@ void CGraph::SetGaugeBeveledFrame(BOOL on) {
   if (!on) return;
   // The bevel is shaded from the dial's fill, and takes the place of its outline.
   SetAttr({OBJ_FRAME}, ATTR_FILL_MODE, PAINT_COLOR);
-  SetAttr({OBJ_FRAME}, ATTR_LINE_MODE, on);
+  SetAttr({OBJ_FRAME}, ATTR_LINE_MODE, PAINT_NONE);
 }
