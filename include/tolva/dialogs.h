@@ -64,7 +64,9 @@ TOLVA_API void GetTolvaSelectedAxis(TvGraph** graphVar, TvSelList** listVar, int
 TOLVA_API void GetTolvaSelectedFormattingItem(TvGraph** graphVar, TvSelList** listVar, int* item);
 
 /* ---- Dialogs. Each is modal, and returns IDOK or IDCANCEL; -1 when it could not run; and 0, after a message and with
- * nothing touched, before InitTolvaDialog. The arguments that recur:
+ * nothing touched, before InitTolvaDialog. A call that lacks what its dialog works on returns -1 at once, showing
+ * nothing and writing no out value: when `graphVar`, `listVar`, `wash` or `shadow` is NULL, or `*graphVar` is NULL
+ * (which only the chart type dialogs accept). The arguments that recur:
  *
  *   parent    owns the dialog.
  *   view      shows the chart and is invalidated after each Apply; NULL stands for `parent`.

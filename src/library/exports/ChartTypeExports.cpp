@@ -13,9 +13,9 @@ struct ChartTypeRequest {
 
 int PromptChartType(HWND parent, HWND view, TvGraph** graphVar, int* applied, const ChartTypeRequest& request) {
   return RunDialogExport(parent, view, [&](CWnd* parentWindow, CWnd* viewWindow) -> int {
-    if (applied) *applied = FALSE;
     // Without the host's variable, the chosen chart would have nowhere to go.
     if (!graphVar) return kDialogNotRun;
+    if (applied) *applied = FALSE;
 
     auto slot = std::make_unique<CGraph>(graphVar);
     CChartTypeDialog dialog(parentWindow, viewWindow, &slot, request.newGraphMode, request.extraData, request.caption,

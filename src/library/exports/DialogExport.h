@@ -33,8 +33,14 @@ int RunModal(Dialog& dialog, int* applied) {
   return endCode;
 }
 
+/// Whether the host's variable holds a graph.
+inline bool HoldsGraph(TvGraph** graphVar) { return graphVar && *graphVar; }
+
 /// The host's graph and selection, borrowed for one call.
 struct HostChart {
+  /// Without a graph, or a variable for the selection, a dialog is not shown.
+  static bool IsGiven(TvGraph** graphVar, TvSelList** listVar) { return HoldsGraph(graphVar) && listVar; }
+
   HostChart(TvGraph** graphVar, TvSelList** listVar);
 
   /// False, after telling the user, when nothing is selected.

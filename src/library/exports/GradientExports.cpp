@@ -5,7 +5,8 @@ namespace {
 
 int PromptGradients(PresetTargetKind target, HWND parent, HWND view, TvGraph** graphVar, TvSelList** listVar,
                     SfxRecord* wash, int* applied) {
-  return RunDialogExport(parent, view, [&](CWnd* parentWindow, CWnd* viewWindow) {
+  return RunDialogExport(parent, view, [&](CWnd* parentWindow, CWnd* viewWindow) -> int {
+    if (!HostChart::IsGiven(graphVar, listVar) || !wash) return kDialogNotRun;
     HostChart chart(graphVar, listVar);
     const CSfx hostWash(wash);
     CGradientsPresetDialog dialog(parentWindow, viewWindow, &chart.graph, &chart.selection, &hostWash, target, TRUE);

@@ -3,6 +3,7 @@
 
 int PromptModelPresetDialog(HWND parent, HWND view, TvGraph** graphVar, TvSelList** listVar, int* applied) {
   return RunDialogExport(parent, view, [&](CWnd* parentWindow, CWnd* viewWindow) -> int {
+    if (!HostChart::IsGiven(graphVar, listVar)) return kDialogNotRun;
     HostChart chart(graphVar, listVar);
     if (!chart.RequireSelection()) return kDialogNotRun;
     CModelsPresetDialog dialog(parentWindow, viewWindow, &chart.graph, &chart.selection, /*showApply=*/TRUE);

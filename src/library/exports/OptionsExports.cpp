@@ -5,7 +5,8 @@ namespace {
 
 int PromptOptions(HWND parent, HWND view, TvGraph** graphVar, TvDrawEnv* env, TvSelList** listVar,
                   OptionsDialogMode mode, int initialPage, int* applied, const char* caption, BOOL showNumbers) {
-  return RunDialogExport(parent, view, [&](CWnd* parentWindow, CWnd* viewWindow) {
+  return RunDialogExport(parent, view, [&](CWnd* parentWindow, CWnd* viewWindow) -> int {
+    if (!HostChart::IsGiven(graphVar, listVar)) return kDialogNotRun;
     HostChart host(graphVar, listVar);
     CDrawEnv drawEnv(env);
     COptionsDialog dialog(parentWindow, viewWindow, &host.graph, &drawEnv, &host.selection, mode,
