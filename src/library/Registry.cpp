@@ -15,10 +15,10 @@ void Archive(CObject& object, CMemFile& file, CArchive::Mode mode) {
 
 }  // namespace
 
-BOOL CRegistry::Open(HKEY root, LPCWSTR path) {
+BOOL CRegistry::Open(HKEY root, LPCWSTR path, REGSAM access) {
   m_keyPath = path;
   HKEY key = nullptr;
-  const LSTATUS status = RegOpenKeyExW(root, m_keyPath, 0, KEY_ALL_ACCESS, &key);
+  const LSTATUS status = RegOpenKeyExW(root, m_keyPath, 0, access, &key);
   return Adopt(status, key);
 }
 
@@ -40,7 +40,7 @@ BOOL CRegistry::DeleteValue(LPCWSTR name) { return Record(RegDeleteValueW(m_key,
 
 BOOL CRegistry::VerifyKey(HKEY root, LPCWSTR path) {
   HKEY key = nullptr;
-  const LSTATUS status = RegOpenKeyExW(root, path, 0, KEY_ALL_ACCESS, &key);
+  const LSTATUS status = RegOpenKeyExW(root, path, 0, KEY_READ, &key);
   if (status != ERROR_SUCCESS) return Record(status);
   const RegistryKey closer(key);
   return TRUE;

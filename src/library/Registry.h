@@ -8,7 +8,8 @@
 #include "mfc/Object.h"
 #include "mfc/String.h"
 
-/// Holds at most one open registry key, and reads and writes its values. Keys are opened with full access. A call that
+/// Holds at most one open registry key, and reads and writes its values. A key is opened with full access unless the
+/// caller only reads it: Windows lets a user without administrator rights only read the machine's keys. A call that
 /// fails answers FALSE, leaves its out value alone and records why.
 class CRegistry : public CObject {
  public:
@@ -18,12 +19,13 @@ class CRegistry : public CObject {
   /// The root, which stays the caller's, is the current key until another is opened.
   explicit CRegistry(HKEY root) : m_key(root) {}
 
-  BOOL Open(HKEY root, LPCWSTR path);
+  BOOL Open(HKEY root, LPCWSTR path, REGSAM access = KEY_ALL_ACCESS);
   BOOL CreateKey(HKEY root, LPCWSTR path);
   void Close();
   BOOL DeleteKey(HKEY root, LPCWSTR path);
   BOOL DeleteValue(LPCWSTR name);
 
+  /// Whether the key exists for the user, who may only be allowed to read it.
   BOOL VerifyKey(HKEY root, LPCWSTR path);
   BOOL VerifySubKey(LPCWSTR path) { return VerifyKey(m_key, path); }
   BOOL VerifyValue(LPCWSTR name);

@@ -41,7 +41,7 @@ int CTolvaDialogsDLL::ExitInstance() {
 
 UINT CTolvaDialogsDLL::GetProfileInt(LPCWSTR section, LPCWSTR entry, int defaultValue) {
   const KeyCloser closer(m_registry);
-  if (!OpenSection(section) || !m_registry.VerifyValue(entry)) return defaultValue;
+  if (!OpenSection(section, KEY_READ) || !m_registry.VerifyValue(entry)) return defaultValue;
   int value = 0;
   m_registry.ReadInt(entry, &value);
   return value;
@@ -49,7 +49,7 @@ UINT CTolvaDialogsDLL::GetProfileInt(LPCWSTR section, LPCWSTR entry, int default
 
 CString CTolvaDialogsDLL::GetProfileString(LPCWSTR section, LPCWSTR entry, LPCWSTR defaultValue) {
   const KeyCloser closer(m_registry);
-  if (!OpenSection(section) || !m_registry.VerifyValue(entry)) return defaultValue;
+  if (!OpenSection(section, KEY_READ) || !m_registry.VerifyValue(entry)) return defaultValue;
   CString value;
   m_registry.ReadString(entry, value);
   return value;
@@ -87,8 +87,8 @@ void CTolvaDialogsDLL::CallHostWinHelp(DWORD_PTR helpId) const {
   if (m_helpApp) m_helpApp->WinHelp(helpId, HELP_CONTEXT);
 }
 
-BOOL CTolvaDialogsDLL::OpenSection(LPCWSTR section) {
-  return m_registry.Open(m_registryRoot, m_registryPath + section);
+BOOL CTolvaDialogsDLL::OpenSection(LPCWSTR section, REGSAM access) {
+  return m_registry.Open(m_registryRoot, m_registryPath + section, access);
 }
 
 BOOL CTolvaDialogsDLL::CreateSection(LPCWSTR section) {

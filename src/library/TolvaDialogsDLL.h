@@ -41,7 +41,8 @@ class CTolvaDialogsDLL final : public CWinApp {
   void CallHostWinHelp(DWORD_PTR helpId) const;
 
  private:
-  BOOL OpenSection(LPCWSTR section);
+  /// A host may keep the settings where a user is only allowed to read them.
+  BOOL OpenSection(LPCWSTR section, REGSAM access = KEY_ALL_ACCESS);
   BOOL CreateSection(LPCWSTR section);
 
   RMSession m_localeSession = nullptr;

@@ -52,7 +52,7 @@ const Location kLocations[] = {
 CString FolderOf(const Location& location) {
   CRegistry registry(location.root);
   CString folder;
-  if (registry.Open(location.root, location.key)) registry.ReadString(location.value, folder);
+  if (registry.Open(location.root, location.key, KEY_READ)) registry.ReadString(location.value, folder);
   folder.TrimRight(location.trimSet);
   return folder.IsEmpty() ? folder : folder + location.suffix;
 }

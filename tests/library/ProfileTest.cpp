@@ -45,6 +45,15 @@ TEST_F(Profile, ASectionIsAppendedToTheKeyPathAndOutlastsARestart) {
             ERROR_SUCCESS);
 }
 
+TEST_F(Profile, SettingsThatTheUserMayOnlyReadAreRead) {
+  theApp.WriteProfileString(L"Pictures", L"Name", L"Sun");
+  theApp.WriteProfileInt(L"Pictures", L"Count", 2);
+  m_sandbox.MakeReadOnlyKey(L"Pictures");
+  EXPECT_EQ(theApp.GetProfileString(L"Pictures", L"Name"), L"Sun");
+  EXPECT_EQ(theApp.GetProfileInt(L"Pictures", L"Count", 0), 2u);
+  EXPECT_FALSE(theApp.WriteProfileInt(L"Pictures", L"Count", 3));
+}
+
 TEST_F(Profile, AFailedWriteIsReported) {
   theApp.SetRegistryRoot(nullptr, L"");
   EXPECT_FALSE(theApp.WriteProfileInt(L"Section", L"Count", 1));

@@ -69,4 +69,20 @@ TEST_F(Registry, ADamagedValueLeavesTheOutValueAlone) {
   EXPECT_EQ(pair.first, 1);
 }
 
+TEST_F(Registry, AKeyThatTheUserMayOnlyReadCanBeOpenedForReading) {
+  const std::wstring path = m_sandbox.KeyPath() + L"Machine";
+  RegSetKeyValueW(HKEY_CURRENT_USER, path.c_str(), L"Path", REG_SZ, L"C:\\Office", sizeof L"C:\\Office");
+  m_sandbox.MakeReadOnlyKey(L"Machine");
+
+  CRegistry registry(HKEY_CURRENT_USER);
+  EXPECT_TRUE(registry.VerifyKey(HKEY_CURRENT_USER, path.c_str()));
+  EXPECT_FALSE(registry.Open(HKEY_CURRENT_USER, path.c_str()));
+  EXPECT_EQ(registry.GetLastError(), ERROR_ACCESS_DENIED);
+  ASSERT_TRUE(registry.Open(HKEY_CURRENT_USER, path.c_str(), KEY_READ));
+  CString text;
+  EXPECT_TRUE(registry.ReadString(L"Path", text));
+  EXPECT_EQ(text, L"C:\\Office");
+  EXPECT_FALSE(registry.WriteString(L"Path", L"D:\\Office"));
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "support/Sandbox.h"
 
+#include <sddl.h>
+
 #include <cstdlib>
 
 namespace test {
@@ -32,6 +34,18 @@ void Sandbox::CopySampleData() const {
       CopyFileW(entry.path().c_str(), target.c_str(), FALSE);
     }
   }
+}
+
+void Sandbox::MakeReadOnlyKey(const std::wstring& path) const {
+  // Denied to everyone: setting values and creating sub-keys. Reading stays allowed, as does deleting.
+  constexpr wchar_t kReadOnly[] = L"D:(D;;0x6;;;WD)(A;;KA;;;WD)";
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  ConvertStringSecurityDescriptorToSecurityDescriptorW(kReadOnly, SDDL_REVISION_1, &descriptor, nullptr);
+  HKEY key = nullptr;
+  RegCreateKeyExW(HKEY_CURRENT_USER, (m_keyPath + path).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr);
+  RegSetKeySecurity(key, DACL_SECURITY_INFORMATION, descriptor);
+  RegCloseKey(key);
+  LocalFree(descriptor);
 }
 
 fs::path SourceFolder() {

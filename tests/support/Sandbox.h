@@ -21,6 +21,9 @@ class Sandbox {
 
   // Copies the shipped templates and presets into the folder.
   void CopySampleData() const;
+  // Lets nobody change a key below the sandbox's, which is created when it is missing, as a user without administrator
+  // rights may not change the machine's keys.
+  void MakeReadOnlyKey(const std::wstring& path) const;
 
  private:
   std::wstring m_keyPath;

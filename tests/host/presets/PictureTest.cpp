@@ -188,10 +188,15 @@ TEST_F(PictureTest, ListsEachClipArtFolderOnceAndAtMost300Pictures) {
   PutFile(L"Program\\Program.exe", "");
   PutFile(L"Media\\Cagcat10\\Anchor.wmf", Metafile());
   PutFile(L"Clipart\\Bell.wmf", Metafile());
+  const std::wstring gallery = software + L"ClipArt Gallery\\3.0\\Office97 Popular Clipart";
+  WriteProfile(gallery, L"CAG", m_folder / L"Clipart\\POP97.CAG");
+  // A user may only read the machine's keys.
+  m_sandbox.MakeReadOnlyKey(gallery);
   for (const wchar_t* version : {L"11.0", L"10.0"}) {
-    WriteProfile(software + L"Office\\" + version + L"\\Common\\InstallRoot", L"Path", m_folder / L"Program\\");
+    const std::wstring installRoot = software + L"Office\\" + version + L"\\Common\\InstallRoot";
+    WriteProfile(installRoot, L"Path", m_folder / L"Program\\");
+    m_sandbox.MakeReadOnlyKey(installRoot);
   }
-  WriteProfile(software + L"ClipArt Gallery\\3.0\\Office97 Popular Clipart", L"CAG", m_folder / L"Clipart\\POP97.CAG");
   const auto listed = [&] {
     const OwnMachineKey machine(m_sandbox);
     Names names;
