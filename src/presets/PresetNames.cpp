@@ -46,8 +46,8 @@ CopyOf ParseCopy(const CString& name, const CString& prefix) {
 
 }  // namespace
 
-bool IsAcceptablePresetName(const CString& name) {
-  return !name.IsEmpty() && name.FindOneOf(kForbiddenCharacters) < 0 &&
+bool IsAcceptablePresetName(const CString& name, int maxLength) {
+  return !name.IsEmpty() && name.GetLength() <= maxLength && name.FindOneOf(kForbiddenCharacters) < 0 &&
          std::ranges::none_of(name, IsControlCharacter) && !NamesDevice(name);
 }
 

@@ -5,8 +5,9 @@
 
 #include "mfc/String.h"
 
-/// Whether a file of that name, with an extension added, would lie in the preset folder.
-bool IsAcceptablePresetName(const CString& name);
+/// Whether a file of that name, with an extension added, would lie in the preset folder, whose paths leave room for
+/// names of `maxLength` characters.
+bool IsAcceptablePresetName(const CString& name, int maxLength);
 
 /// The first free name for a duplicate: "Wave" gives "Copy of Wave (1)", and that "Copy of Wave (2)".
 /// The original's part is shortened where the whole would be longer than `maxLength`.

@@ -3,7 +3,8 @@
 #include "presets/PresetNames.h"
 #include "resources/presets/PresetIds.h"
 
-CPromptName::CPromptName(CWnd* parent, UINT captionId) : CDialog(IDD_PRESET_NAME, parent), m_captionId(captionId) {}
+CPromptName::CPromptName(CWnd* parent, UINT captionId, int maxLength)
+    : CDialog(IDD_PRESET_NAME, parent), m_captionId(captionId), m_maxLength(maxLength) {}
 
 const MessageMap& CPromptName::GetMessageMap() const {
   static const MessageMap map{CDialog::GetMessageMap(), {on::EditChange(IDC_PRESET_NAME, &CPromptName::OnNameChange)}};
@@ -25,7 +26,7 @@ BOOL CPromptName::OnInitDialog() {
 
 void CPromptName::OnNameChange() {
   UpdateData(TRUE);
-  m_ok.EnableWindow(IsAcceptablePresetName(m_name));
+  m_ok.EnableWindow(IsAcceptablePresetName(m_name, m_maxLength));
 }
 
 // Enter can send the command although the button is disabled.

@@ -6,7 +6,8 @@
 /// Asks for the name of a preset. OK is enabled only for one that can name a file.
 class CPromptName final : public CDialog {
  public:
-  CPromptName(CWnd* parent, UINT captionId);
+  /// The folder's path leaves room for names of `maxLength` characters.
+  CPromptName(CWnd* parent, UINT captionId, int maxLength);
 
   void SetLabel(const CString& label) { m_label = label; }
   void SetName(const CString& name) { m_name = name; }
@@ -23,4 +24,5 @@ class CPromptName final : public CDialog {
   CString m_label;
   CString m_name;
   UINT m_captionId;
+  int m_maxLength;
 };

@@ -22,7 +22,7 @@ void CStoredPresetDialog::FillPresetList(int) {
 }
 
 int CStoredPresetDialog::PromptPresetName(const CString& initial, CString& name) {
-  CPromptName prompt(this, m_storage.promptCaption);
+  CPromptName prompt(this, m_storage.promptCaption, GetMaxNameLength());
   prompt.SetLabel(CString::FromResource(m_storage.promptLabel));
   prompt.SetName(initial);
   const int endCode = static_cast<int>(prompt.DoModal());

@@ -67,19 +67,25 @@ TEST_F(BrowserTest, StepsAndScansWrapAround) {
 }
 
 TEST_F(BrowserTest, TheNameMustBeFitForAFile) {
-  BrowseAdvanced([](User& user) {
+  const std::wstring longest = LongestName(L".kvh");
+  const std::wstring tooLong = longest + L'x';
+  BrowseAdvanced([&](User& user) {
     user.Click(IDC_SAVE_PRESET_AS);
     EXPECT_EQ(L"Enter the Gradient Preset Name", user.Caption());
-    const auto accepts = [&](const wchar_t* name) {
-      user.Do([&] { SetWindowTextW(user.Control(IDC_PRESET_NAME), name); });
+    const auto accepts = [&](const std::wstring& name) {
+      user.Do([&] { SetWindowTextW(user.Control(IDC_PRESET_NAME), name.c_str()); });
       return user.IsEnabled(IDOK);
     };
-    for (const wchar_t* name : {L"", L"..\\up", L"a/b", L"a:b", L"a*", L"a\tb", L"nul", L"Com1.x", L"CON "}) {
-      EXPECT_FALSE(accepts(name)) << name;
+    for (const std::wstring name :
+         {L"", L"..\\up", L"a/b", L"a:b", L"a*", L"a\tb", L"nul", L"Com1.x", L"CON ", tooLong.c_str()}) {
+      EXPECT_FALSE(accepts(name)) << Narrow(name);
     }
-    for (const wchar_t* name : {L" ", L".", L"Console", L"COM10", L"100%s", L"x.nul"})
-      EXPECT_TRUE(accepts(name)) << name;
+    for (const std::wstring name : {L" ", L".", L"Console", L"COM10", L"100%s", L"x.nul", longest.c_str()}) {
+      EXPECT_TRUE(accepts(name)) << Narrow(name);
+    }
+    GiveName(user, longest);
   });
+  EXPECT_EQ((Names{L"Default.kvh", longest + L".kvh"}), Files());
 }
 
 TEST_F(BrowserTest, SaveAsAsksBeforeOverwriting) {
@@ -182,7 +188,7 @@ TEST_F(BrowserTest, RenamingADamagedPresetMovesItsFile) {
 }
 
 TEST_F(BrowserTest, DuplicatesAnyName) {
-  const std::wstring longest(MAX_PATH - 1 - (m_folder / L".kvh").native().size(), L'x');
+  const std::wstring longest = LongestName(L".kvh");
   const std::pair<std::wstring, std::wstring> kCopies[] = {
       {L"Wave", L"Copy of Wave (1)"},
       {L"Wave", L"Copy of Wave (2)"},

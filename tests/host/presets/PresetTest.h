@@ -25,6 +25,11 @@ class PresetTest : public ChartTest {
 
   std::string FileBytes(const std::wstring& name) const { return ReadBytes(m_folder / name); }
 
+  // Of the file's path, Windows allows MAX_PATH less one characters.
+  std::wstring LongestName(const wchar_t* extension) const {
+    return std::wstring(MAX_PATH - 1 - (m_folder / extension).native().size(), L'x');
+  }
+
   // As a chart holds it.
   std::wstring UpperCasePath(const std::wstring& name) const {
     std::wstring path = m_folder / name;
