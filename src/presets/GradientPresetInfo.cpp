@@ -1,8 +1,6 @@
 #include "presets/GradientPresetInfo.h"
 
 #include "presets/EffectTarget.h"
-#include "presets/PresetBaseDialog.h"
-#include "presets/WashFile.h"
 #include "resources/presets/GradientIds.h"
 
 void CGradientPresetInfo::Draw(CDC* dc, const CRect& rect) { DrawEffect(m_env, dc, DeviceKind::Bitmap, rect, m_wash); }
@@ -12,13 +10,12 @@ void CGradientPresetInfo::CopyValues(const CStoredPreset& source) {
 }
 
 bool CGradientPresetInfo::Read(const CString& path) {
-  const WashFileStatus status = ReadWashFile(path, m_wash);
-  if (status == WashFileStatus::Read) return true;
-  if (!std::exchange(m_reported, true)) {
-    const UINT message = status == WashFileStatus::Invalid ? IDS_WASH_FILE_INVALID : IDS_WASH_FILE_NOT_OPENED;
-    m_owner->ReportLater(CString::FromResource(message));
-  }
-  return false;
+  m_readStatus = ReadWashFile(path, m_wash);
+  return m_readStatus == WashFileStatus::Read;
+}
+
+UINT CGradientPresetInfo::GetReadFailureText() const {
+  return m_readStatus == WashFileStatus::Invalid ? IDS_WASH_FILE_INVALID_NAMED : IDS_WASH_FILE_NOT_OPENED_NAMED;
 }
 
 bool CGradientPresetInfo::Write(const CString& path) const { return WriteWashFile(path, m_wash); }

@@ -3,6 +3,7 @@
 #include "engine/Drawenv.h"
 #include "engine/Sfx.h"
 #include "presets/StoredPreset.h"
+#include "presets/WashFile.h"
 
 /// A gradient and its wash file. It starts as the default wash.
 class CGradientPresetInfo final : public CStoredPreset {
@@ -22,11 +23,11 @@ class CGradientPresetInfo final : public CStoredPreset {
   }
 
  private:
-  /// Has the dialog report a bad file, the first time only.
   bool Read(const CString& path) override;
   bool Write(const CString& path) const override;
+  UINT GetReadFailureText() const override;
 
   CDrawEnv& m_env;
   CSfx m_wash;
-  bool m_reported = false;
+  WashFileStatus m_readStatus = WashFileStatus::Read;
 };

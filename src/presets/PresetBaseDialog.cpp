@@ -130,7 +130,7 @@ BOOL CPresetBaseDialog::OnInitDialog() {
 
 void CPresetBaseDialog::OnApply() {
   StopAnimation();
-  if (!HasUsablePreset()) return;
+  if (RefusesDamagedPreset() || !m_current) return;
   ApplyPreset();
   m_applied = TRUE;
   RedrawHostView(m_pParentWnd, m_view);
@@ -138,6 +138,7 @@ void CPresetBaseDialog::OnApply() {
 }
 
 void CPresetBaseDialog::OnOK() {
+  if (RefusesDamagedPreset()) return;
   if (m_modified) {
     OnSaveAs();
   } else {
@@ -282,6 +283,12 @@ void CPresetBaseDialog::OnButtonUp(UINT, CPoint) {
 }
 
 // Errors
+
+bool CPresetBaseDialog::RefusesDamagedPreset() {
+  if (!m_current || HasUsablePreset()) return false;
+  Report(m_current->Preset().DescribeDamage());
+  return true;
+}
 
 void CPresetBaseDialog::Report(const CString& text) {
   StopAnimation();

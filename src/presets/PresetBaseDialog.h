@@ -187,6 +187,8 @@ class CPresetBaseDialog : public CBaseDialog {
   void SaveButtonRects();
   void SwitchLayout(bool advanced);
   void KeepOnDesktop();
+  /// Tells the user when the current preset cannot be used, as its file could not be read.
+  bool RefusesDamagedPreset();
   void Report(const CString& text);
 
   /// False when the user wanted the preset saved and it was not.

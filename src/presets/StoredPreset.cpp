@@ -1,5 +1,6 @@
 #include "presets/StoredPreset.h"
 
+#include "presets/PresetBaseDialog.h"
 #include "toolkit/FileSystem.h"
 
 namespace {
@@ -26,8 +27,16 @@ BOOL CStoredPreset::Rename(const CString& newName) {
 BOOL CStoredPreset::Delete() { return !SECFileSystem::FileExists(m_path) || SECFileSystem::RemoveFile(m_path); }
 
 BOOL CStoredPreset::Load(BOOL) {
-  if (m_state != State::Unsaved) m_state = Read(m_path) ? State::Sound : State::Damaged;
+  if (m_state == State::Unsaved) return TRUE;
+  m_state = Read(m_path) ? State::Sound : State::Damaged;
+  if (IsDamaged() && !std::exchange(m_reported, true)) m_owner->ReportLater(DescribeDamage());
   return !IsDamaged();
+}
+
+UINT CStoredPreset::GetReadFailureText() const { return IDS_PRESET_FILE_NOT_READ; }
+
+CString CStoredPreset::DescribeDamage() const {
+  return IsDamaged() ? CString::Formatted(GetReadFailureText(), m_path) : CString();
 }
 
 BOOL CStoredPreset::Save() {

@@ -12,11 +12,13 @@ class CStoredPreset : public CPresetObject {
   /// Moves the file, if there is one. Nothing changes when that fails.
   BOOL Rename(const CString& newName) final;
   BOOL Delete() final;
-  /// A preset that could not be saved is not read either: it keeps the values that only it has.
+  /// A preset that could not be saved is not read either: it keeps the values that only it has. A file that cannot be
+  /// read is reported the first time only, however often its thumbnail is drawn.
   BOOL Load(BOOL force) final;
   /// Writes a new file and only then puts it in the place of the old one.
   BOOL Save() override;
   bool IsDamaged() const final { return m_state == State::Damaged; }
+  CString DescribeDamage() const final;
 
   /// Takes the values, but not the name, of another preset of the same kind.
   virtual void CopyValues(const CStoredPreset& source) = 0;
@@ -25,6 +27,8 @@ class CStoredPreset : public CPresetObject {
   /// Changes nothing when it fails.
   virtual bool Read(const CString& path) = 0;
   virtual bool Write(const CString& path) const = 0;
+  /// The message that tells why the last `Read` failed, with a %s for the file.
+  virtual UINT GetReadFailureText() const;
 
  private:
   enum class State { Sound, Damaged, Unsaved };
@@ -34,4 +38,5 @@ class CStoredPreset : public CPresetObject {
   CString m_path;
   CString m_name;
   State m_state = State::Sound;
+  bool m_reported = false;
 };

@@ -258,7 +258,7 @@ TEST_F(BrowserTest, LoadsOnlyThePresetsInViewAndEachThumbnailOnce) {
     user.Press(VK_PRIOR);
     user.Press(VK_NEXT);
     user.Press(VK_NEXT);
-    EXPECT_EQ(L"Invalid wash file", user.Answer());
+    EXPECT_EQ(L"Invalid wash file: " + (m_folder / L"39.kvh").native(), user.Answer());
   });
 }
 

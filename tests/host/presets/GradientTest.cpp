@@ -139,19 +139,22 @@ TEST_F(GradientTest, ReadsValuesByPositionAndLeavesThoseOutOfRangeAlone) {
       FileBytes(L"Odd.kvh"));
 }
 
-TEST_F(GradientTest, ABadFileIsReportedOnceAndNeitherAppliedNorOverwritten) {
+TEST_F(GradientTest, ABadFileIsNamedOnceAndNeitherAppliedNorOverwritten) {
   const std::string values = WashAt(5).substr(4);
   const std::string kBadFiles[] = {
       "", "wash" + values, "WASH " + values, WashAt(5).substr(0, 40), "WASH\r\n" + std::string(1 << 20, '7') + values,
   };
+  const std::wstring invalid = L"Invalid wash file: " + (m_folder / L"Bad.kvh").native();
   PutFile(L"Good.kvh", WashAt(10));
   for (const std::string& bytes : kBadFiles) {
     PutFile(L"Bad.kvh", bytes);
-    Browse([](User& user) {
-      EXPECT_EQ(L"Invalid wash file", user.Answer());
+    Browse([&](User& user) {
+      EXPECT_EQ(invalid, user.Answer());
       ClickCell(user, 1);
       ClickCell(user, 0);
       user.Click(IDOK);
+      EXPECT_EQ(invalid, user.Answer());
+      user.Click(IDCANCEL);
     });
     EXPECT_EQ(0, m_applied);
     EXPECT_EQ(SFX_NONE, Fill().type);

@@ -166,19 +166,24 @@ TEST_F(ViewAngleTest, StoresEditsUnderNewNamesAndStartsFromTheChosenPreset) {
   EXPECT_EQ(StoredView(L"Side.kvn"), side);
 }
 
-TEST_F(ViewAngleTest, AFileThatDoesNotLoadShowsNothingAndIsNeitherAppliedNorRewritten) {
+TEST_F(ViewAngleTest, AFileThatDoesNotLoadIsNamedShowsNothingAndIsNeitherAppliedNorRewritten) {
   m_chart.Write(ATTR_3D_VIEW, Turned(80));
   const View3DRecord before = View();
   PutView(L"Mine.kvn", before);
   const std::string truncated = FileBytes(L"Mine.kvn").substr(0, 30);
   PutFile(L"Broken.kvn", truncated);
+  const std::wstring unread = L"Unable to read the preset file " + (m_folder / L"Broken.kvn").native();
 
-  OnTab(L"Rotate", [](User& user) {
+  Open([&](User& user) {
+    EXPECT_EQ(unread, user.Answer());
+    user.Click(IDC_ADVANCED_OPTIONS);
     const std::size_t colors = user.Look(IDC_PREVIEW).ColorCount();
     user.Pick(IDC_PRESET_NAMES, L"Broken");
     EXPECT_GT(colors, 2u);
     EXPECT_LE(user.Look(IDC_PREVIEW).ColorCount(), 2u);
     user.Click(IDOK);
+    EXPECT_EQ(unread, user.Answer());
+    user.Click(IDCANCEL);
   });
   EXPECT_EQ(m_applied, FALSE);
   EXPECT_EQ(View(), before);
