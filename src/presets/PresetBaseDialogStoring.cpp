@@ -55,18 +55,21 @@ void CPresetBaseDialog::OnRename() {
   CString newName;
   if (AskPresetName(oldName, newName) != IDOK) return;
 
-  if (newName.CompareNoCase(oldName) == 0) {
+  // A name that differs only in case is the same preset's, and its file takes the new spelling.
+  const bool respelling = newName.CompareNoCase(oldName) == 0;
+  if (newName == oldName) {
     m_modified = false;
     EnablePresetCommands();
   } else if (!m_current->Preset().CanBeRewritten()) {
     MovePreset(newName);
-  } else if (SavePresetAs(newName) != kNoPreset) {
+  } else if (SavePresetAs(newName) != kNoPreset && !respelling) {
     RemovePreset(oldName);
   }
 }
 
 void CPresetBaseDialog::MovePreset(const CString& newName) {
-  const int replaced = IndexOfPreset(newName);
+  const int found = IndexOfPreset(newName);
+  const int replaced = ItemAt(found) == m_current ? kNoPreset : found;
   if (!m_current->Preset().Rename(newName)) {
     return Report(CString::Formatted(IDS_PRESET_NOT_RENAMED, m_current->GetName()));
   }

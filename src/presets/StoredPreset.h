@@ -15,8 +15,7 @@ class CStoredPreset : public CPresetObject {
   /// A preset that could not be saved is not read either: it keeps the values that only it has. A file that cannot be
   /// read is reported the first time only, however often its thumbnail is drawn.
   BOOL Load(BOOL force) final;
-  /// Writes a new file and only then puts it in the place of the old one.
-  BOOL Save() override;
+  BOOL Save() final;
   bool IsDamaged() const final { return m_state == State::Damaged; }
   CString DescribeDamage() const final;
 
@@ -24,6 +23,8 @@ class CStoredPreset : public CPresetObject {
   virtual void CopyValues(const CStoredPreset& source) = 0;
 
  protected:
+  /// Writes a new file and only then puts it in the place of the old one.
+  virtual bool Store() const;
   /// Changes nothing when it fails.
   virtual bool Read(const CString& path) = 0;
   virtual bool Write(const CString& path) const = 0;
@@ -33,7 +34,9 @@ class CStoredPreset : public CPresetObject {
  private:
   enum class State { Sound, Damaged, Unsaved };
 
-  bool ReplaceStoredFile() const;
+  /// Gives the file the name's spelling, which Windows keeps from the file that was there before; where that fails,
+  /// the name takes the file's.
+  void MatchSpellings();
 
   CString m_path;
   CString m_name;

@@ -64,7 +64,9 @@ BOOL CStoredPresetDialog::SelectCurrentPreset() {
     }
   }
 
-  const CString name = CString::FromResource(IDS_PRESET_CURRENT);
+  CString name = CString::FromResource(IDS_PRESET_CURRENT);
+  // One that is listed keeps its spelling.
+  if (const CPresetItem* listed = FindPreset(name)) name = listed->GetName();
   std::unique_ptr<CStoredPreset> preset = NewPreset(PathOf(name));
   TakeChartValues(*preset);
   SaveOrReport(*preset);

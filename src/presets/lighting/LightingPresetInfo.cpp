@@ -25,7 +25,7 @@ bool CLightingPresetInfo::Read(const CString& path) {
 }
 
 // Without a draft, which would stay empty and then replace the file.
-BOOL CLightingPresetInfo::Save() {
+bool CLightingPresetInfo::Store() const {
   SECFileSystem::MakePath(SECFileSystem::GetFolder(GetPath()));
   return Write(GetPath());
 }

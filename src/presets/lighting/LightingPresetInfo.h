@@ -16,12 +16,12 @@ class CLightingPresetInfo final : public CStoredPreset {
   /// From the working graph.
   void TakeSettings() { m_block = m_settings->GetBlock(); }
 
-  BOOL Save() override;
   bool CanBeRewritten() const override { return false; }
   void Draw(CDC* dc, const CRect& rect) override;
   void CopyValues(const CStoredPreset& source) override;
 
  private:
+  bool Store() const override;
   bool Read(const CString& path) override;
   bool Write(const CString& path) const override;
 

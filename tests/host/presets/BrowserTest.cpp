@@ -132,8 +132,8 @@ TEST_F(BrowserTest, RenamesAndDeletes) {
   PutABC();
   BrowseAdvanced([&](User& user) {
     user.Click(IDC_RENAME_PRESET);
-    GiveName(user, L"a");
-    user.Answer(IDYES);
+    GiveName(user, L"A");
+    EXPECT_EQ(L"Do you want to overwrite A ?", user.Answer(IDYES));
     EXPECT_EQ(kABC, Files());
 
     user.Click(IDC_RENAME_PRESET);
@@ -149,6 +149,40 @@ TEST_F(BrowserTest, RenamesAndDeletes) {
   });
   EXPECT_EQ(Names{L"C.kvh"}, Files());
   EXPECT_EQ(WashAt(10), FileBytes(L"C.kvh"));
+}
+
+TEST_F(BrowserTest, ANameChangedOnlyInCaseIsTheFilesNameToo) {
+  PutFile(L"Ember.kvh", WashAt(10));
+  PutFile(L"Notes.kvh", "somebody's notes");
+  PutFile(L"Sunset.kvh", WashAt(20));
+  const Names respelt = {L"ember", L"notes", L"sunset"};
+  Browse([&](User& user) {
+    user.Answer();
+    user.Click(IDC_ADVANCED_OPTIONS);
+    user.Click(IDC_RENAME_PRESET);
+    GiveName(user, L"ember");
+    user.Answer(IDYES);
+
+    user.Pick(IDC_PRESET_NAMES, L"Notes");
+    user.Click(IDC_RENAME_PRESET);
+    GiveName(user, L"notes");
+    user.Answer(IDYES);
+
+    user.Pick(IDC_PRESET_NAMES, L"Sunset");
+    user.Type(IDC_WASH_ANGLE, L"25");
+    user.Click(IDC_SAVE_PRESET_AS);
+    GiveName(user, L"sunset");
+    user.Answer(IDYES);
+    EXPECT_EQ(respelt, user.Items(IDC_PRESET_NAMES));
+    EXPECT_EQ(L"sunset", CurrentName(user));
+  });
+  EXPECT_EQ((Names{L"ember.kvh", L"notes.kvh", L"sunset.kvh"}), Files());
+  EXPECT_EQ(WashAt(10) + "somebody's notes" + WashAt(25),
+            FileBytes(L"ember.kvh") + FileBytes(L"notes.kvh") + FileBytes(L"sunset.kvh"));
+  Browse([&](User& user) {
+    user.Answer();
+    EXPECT_EQ(respelt, user.Items(IDC_PRESET_NAMES));
+  });
 }
 
 TEST_F(BrowserTest, RenamingToAnotherNameOfTheSameFileKeepsIt) {
