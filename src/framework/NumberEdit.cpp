@@ -20,6 +20,10 @@ constexpr double kLargestFixed = 1e6;
 constexpr double kSmallestFixed = 1e-6;
 constexpr double kLargestZero = 1e-308;
 
+// The steps by which a fallback moves inside an open or finely shown bound: from the last decimal that is shown.
+constexpr double kFinestStep = 1e-8;
+constexpr double kStepGrowth = 10;
+
 /// The message box takes the focus from whichever box has it by then, and that one must not answer with another.
 bool g_refusingEntry = false;
 
@@ -47,6 +51,7 @@ const MessageMap& CNumberEdit::GetMessageMap() const {
   static const MessageMap map{CEdit::GetMessageMap(),
                               {
                                   on::Char(&CNumberEdit::OnChar),
+                                  on::KillFocus(&CNumberEdit::OnLoseFocus),
                                   on::ReflectedControl(EN_KILLFOCUS, &CNumberEdit::OnKillFocus),
                               }};
   return map;
@@ -83,11 +88,30 @@ double CNumberEdit::UpdateValue() {
   return m_value;
 }
 
-BOOL CNumberEdit::IsValid() const {
-  const double value = ParseText(GetWindowText());
-  if (!std::isfinite(value)) return FALSE;
+BOOL CNumberEdit::IsValid() const { return Accepts(ParseText(GetWindowText())); }
+
+bool CNumberEdit::Accepts(double value) const {
+  if (!std::isfinite(value)) return false;
   const double minimum = EffectiveMinimum();
   return m_strict ? value > minimum && value < m_maximum : value >= minimum && value <= m_maximum;
+}
+
+bool CNumberEdit::AcceptsShown(double value) const { return Accepts(ParseText(FormatValue(value))); }
+
+// The range may have moved since the value was stored, so that the value itself would be refused again. A bound is
+// not always accepted either: it may be open, or lose digits when shown, so the nearest value may lie a little inside.
+double CNumberEdit::NearestAccepted(double value) const {
+  const double minimum = EffectiveMinimum();
+  const double nearest = std::isnan(value) ? minimum : std::min(std::max(value, minimum), m_maximum);
+  if (AcceptsShown(nearest)) return nearest;
+  if (!(minimum < m_maximum)) return value;
+
+  const double inward = nearest < m_maximum ? 1 : -1;
+  for (double step = kFinestStep; step < m_maximum - minimum; step *= kStepGrowth) {
+    if (AcceptsShown(nearest + inward * step)) return nearest + inward * step;
+  }
+  const double middle = minimum / 2 + m_maximum / 2;
+  return AcceptsShown(middle) ? middle : value;
 }
 
 CString CNumberEdit::FormatValue(double value) const {
@@ -123,18 +147,34 @@ void CNumberEdit::OnChar(UINT character, UINT, UINT) {
   }
 }
 
+void CNumberEdit::OnLoseFocus(CWnd* next) {
+  // The edit control tells its parent, and so this box, while it handles the message.
+  const ScopedValue heading(m_nextFocus, next ? next->m_hWnd : nullptr);
+  Default();
+}
+
 void CNumberEdit::OnKillFocus() {
   // A box that is no longer shown loses the focus because its dialog or page is closing.
   if (g_refusingEntry || !IsWindowVisible() || IsValid()) return;
+  const double fallback = NearestAccepted(m_value);
+  // Whatever the box holds, Cancel is to end the dialog at the first click.
+  if (IsCancelButton(m_nextFocus)) {
+    SetValue(fallback);
+    return;
+  }
   const ScopedValue refusing(g_refusingEntry, true);
 
   if (!IsLeftForSlider()) {
     MessageBox(CString::Formatted(IDS_NUMBER_OUT_OF_RANGE, FormatValue(EffectiveMinimum()), FormatValue(m_maximum)),
                CString::FromResource(IDS_NUMBER_ERROR_CAPTION));
   }
-  SetValue(m_value);
+  SetValue(fallback);
   SetFocus();
   SetSel(0, GetWindowTextLength());
+}
+
+bool CNumberEdit::IsCancelButton(HWND window) const {
+  return window && ::GetDlgCtrlID(window) == IDCANCEL && GetAncestor(window, GA_ROOT) == GetAncestor(m_hWnd, GA_ROOT);
 }
 
 double CNumberEdit::EffectiveMinimum() const { return m_useLowerLimit ? std::max(m_minimum, m_lowerLimit) : m_minimum; }

@@ -5,7 +5,7 @@
 class CBaseDialog;
 
 /// An edit box for one number, written as the viewing locale writes it. It takes only characters that can form a
-/// number, and does not let the focus go while its entry is out of range.
+/// number, and does not let the focus go while its entry is out of range, unless to the dialog's Cancel button.
 class CNumberEdit : public CEdit {
  public:
   /// The range of a new box runs from minus this to this.
@@ -22,7 +22,8 @@ class CNumberEdit : public CEdit {
   /// The box keeps quiet about a bad entry when it is left for one of that dialog's sliders.
   void SetOwnerDialog(CBaseDialog* dialog) { m_ownerDialog = dialog; }
 
-  /// Shows `value` and stores it as the one that a bad entry falls back to. Raises EN_CHANGE as typing does.
+  /// Shows `value` and stores it as the one that a bad entry falls back to, or to the accepted value nearest to it.
+  /// Raises EN_CHANGE as typing does.
   void SetValue(double value);
   /// The entry, clamped to the range; 0 when the box is empty or has no window.
   double GetValue(BOOL* isEmpty = nullptr) const;
@@ -45,8 +46,15 @@ class CNumberEdit : public CEdit {
   static constexpr double kDefaultLowerLimit = 1e-300;
 
   void OnChar(UINT character, UINT repeatCount, UINT flags);
+  void OnLoseFocus(CWnd* next);
   void OnKillFocus();
+  bool IsCancelButton(HWND window) const;
   double EffectiveMinimum() const;
+  bool Accepts(double value) const;
+  /// Whether the value is accepted once it is written into the box and read back.
+  bool AcceptsShown(double value) const;
+  /// What a refused entry falls back to: the accepted value nearest to `value`, or `value` when none is.
+  double NearestAccepted(double value) const;
   bool IsLeftForSlider() const;
 
   double m_minimum = -kWidestBound;
@@ -60,4 +68,6 @@ class CNumberEdit : public CEdit {
   CString m_thousandSeparator;
   CString m_decimalSeparator;
   CBaseDialog* m_ownerDialog = nullptr;
+  /// Where the focus goes while the box loses it.
+  HWND m_nextFocus = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "framework/BaseDialog.h"
 #include "support/ControlHost.h"
 #include "support/ScopedLocale.h"
+#include "support/Windows.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ class NumberEdit : public testing::Test {
         [this] {
           host.Add(edit, kFirst, WC_EDITW, WS_BORDER | ES_AUTOHSCROLL, {10, 10, 110, 30});
           host.Add(other, kSecond, WC_EDITW, WS_BORDER, {10, 40, 110, 60});
+          host.Add(cancel, IDCANCEL, WC_BUTTONW, BS_PUSHBUTTON, {120, 40, 190, 60});
           edit.SetRange(0, 100);
           edit.SetValue(50);
         },
@@ -54,6 +56,7 @@ class NumberEdit : public testing::Test {
   test::ControlHost host;
   CNumberEdit edit;
   CNumberEdit other;
+  CButton cancel;
 };
 
 TEST_F(NumberEdit, TakesOnlyTheCharactersOfANumber) {
@@ -127,13 +130,48 @@ TEST_F(NumberEdit, KeepsQuietWhenItIsLeftForASlider) {
   });
 }
 
-TEST_F(NumberEdit, LetsItsDialogBeCancelledOverABadEntry) {
-  const int result = Play([](User& user) {
-    user.Type(kFirst, L"300");
-    user.Press(VK_ESCAPE);
-    EXPECT_EQ(user.Front(), nullptr);
+TEST_F(NumberEdit, FallsBackToTheNearestValueThatItsRangeTakesNow) {
+  const struct {
+    double stored;
+    double minimum;
+    double maximum;
+    BOOL strict;
+    BOOL real;
+    const wchar_t* shown;
+  } cases[] = {
+      {50, 60, 80, FALSE, TRUE, L"60"}, {50, 0, 40, FALSE, TRUE, L"40"}, {50, 0, 40, TRUE, TRUE, L"39.99999999"},
+      {50, 0, 40, TRUE, FALSE, L"39"},  {-5, 0, 40, TRUE, FALSE, L"1"},  {5e7, 0, 1e7, TRUE, TRUE, L"9.99999999e+06"},
+  };
+  Play([&](User& user) {
+    for (const auto& [stored, minimum, maximum, strict, real, shown] : cases) {
+      edit.SetRealMode(real);
+      edit.SetRange(-1e9, 1e9);
+      edit.SetValue(stored);
+      edit.SetRange(minimum, maximum, strict);
+      user.Type(kFirst, L"-10");
+      user.Focus(kSecond);
+      EXPECT_TRUE(user.Answer().starts_with(L"Invalid entry")) << test::Narrow(shown);
+      EXPECT_EQ(user.Text(kFirst), shown);
+      user.Focus(kSecond);
+      EXPECT_TRUE(other.HasFocus()) << "complained again over " << test::Narrow(shown);
+    }
   });
-  EXPECT_EQ(result, IDCANCEL);
+}
+
+TEST_F(NumberEdit, LetsItsDialogBeCancelledOverABadEntry) {
+  const std::function<void(User&)> cancels[] = {
+      [](User& user) { user.Press(VK_ESCAPE); },
+      [](User& user) { user.Click(IDCANCEL); },
+      [](User& user) { user.Do([&] { PostMessageW(user.Front(), WM_SYSCOMMAND, SC_CLOSE, 0); }); },
+  };
+  for (const auto& cancel : cancels) {
+    const int result = Play([&](User& user) {
+      user.Type(kFirst, L"300");
+      cancel(user);
+      EXPECT_EQ(user.Front(), nullptr);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+  }
 }
 
 }  // namespace
