@@ -57,7 +57,7 @@ BOOL CTabCtrlEx::EnableTab(int index, BOOL enable) {
 }
 
 void CTabCtrlEx::SelectTab(int index) {
-  if (!HasTab(index) || !CanLeaveCurrentPage()) return;
+  if (!HasTab(index) || !CanLeaveCurrentPage() || ParentRefusesChange()) return;
   SetCurSel(index);
   SendNotifyToParent(TCN_SELCHANGE);
 }
@@ -76,10 +76,18 @@ int CTabCtrlEx::Neighbour(int index, int step) const {
 }
 
 BOOL CTabCtrlEx::CanLeaveCurrentPage(int page) const {
-  const auto* sheet = dynamic_cast<const CPropertySheet*>(FromHandlePermanent(::GetParent(m_hWnd)));
+  const CPropertySheet* sheet = FindSheet();
   if (!sheet) return TRUE;
   PSHNOTIFY question{{sheet->m_hWnd, static_cast<UINT_PTR>(sheet->GetDlgCtrlID()), PSN_KILLACTIVE}, 0};
   return CWnd(sheet->GetPage(page)).SendPointer(WM_NOTIFY, question.hdr.idFrom, &question) == 0;
+}
+
+// The common control asks the parent before a click moves it; a key or a call has to ask in the same way, or the
+// page would be left unchecked. A property sheet has been asked through its page already.
+bool CTabCtrlEx::ParentRefusesChange() const { return !FindSheet() && SendNotifyToParent(TCN_SELCHANGING) != 0; }
+
+const CPropertySheet* CTabCtrlEx::FindSheet() const {
+  return dynamic_cast<const CPropertySheet*>(FromHandlePermanent(::GetParent(m_hWnd)));
 }
 
 LRESULT CTabCtrlEx::OnSetCurSel(WPARAM index, LPARAM) {

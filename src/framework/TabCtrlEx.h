@@ -13,7 +13,7 @@ class CTabCtrlEx : public CTabCtrl {
   BOOL IsTabEnabled(int index) const;
   /// Disabling the current tab first selects the next enabled one, and fails when there is none.
   BOOL EnableTab(int index, BOOL enable);
-  /// Selects a tab and tells the parent, as when the user chooses it.
+  /// Selects a tab and tells the parent, as when the user chooses it: the parent may refuse the change first.
   void SelectTab(int index);
   /// The first enabled tab from `start` on, wrapping around; -1 when there is none.
   int FindEnabledTab(int start, BOOL forward) const;
@@ -41,6 +41,8 @@ class CTabCtrlEx : public CTabCtrl {
   void OnKeyDown(UINT key, UINT repeatCount, UINT flags);
   BOOL OnSelChanging(NMHDR* header, LRESULT* forbid);
 
+  const CPropertySheet* FindSheet() const;
+  bool ParentRefusesChange() const;
   bool HasTab(int index) const { return index >= 0 && index < GetItemCount(); }
   /// The tab `step` places on from `index`, wrapping around.
   int Neighbour(int index, int step) const;
