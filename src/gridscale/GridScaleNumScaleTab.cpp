@@ -100,6 +100,8 @@ BOOL CGridScaleNumScaleTab::OnInitDialog() {
 
 // The bounds too: Enter takes no focus from them, and would let the scale collapse to nothing.
 BOOL CGridScaleNumScaleTab::ValidatePage() {
+  // Enter leaves the maximum where it was typed.
+  if (m_maximum.HasFocus()) FitIntervalToRange();
   return AcceptEntry(m_minimum) && AcceptEntry(m_maximum) && AcceptEntry(m_interval) && AcceptEntry(m_minorSteps);
 }
 
@@ -228,12 +230,9 @@ void CGridScaleNumScaleTab::OnBoundChange(UINT editId) {
   Graph().SetScaleRange(GetCurrentAxis(), range);
   EnableIncludeZero();
 
+  // A manual interval is judged once the bound is typed to its end: on the way to 200, a maximum passes 2 and 20.
   const double span = range.maximum - range.minimum;
-  if (editId == IDC_SCALE_MAXIMUM) {
-    OnRangeChanged(range.maximum, range.minimum);
-  } else if (span > 0) {
-    SetIntervalRange(span, span);
-  }
+  if (span > 0) SetIntervalRange(span, span);
   UpdatePreview(FALSE);
 }
 
@@ -245,6 +244,12 @@ void CGridScaleNumScaleTab::OnMinimumKillFocus() {
 
 void CGridScaleNumScaleTab::OnMaximumKillFocus() {
   if (AreBothBoundsTyped() && m_maximum.IsValid()) m_minimum.SetRange(-kUnbounded, m_maximum.UpdateValue(), TRUE);
+  FitIntervalToRange();
+}
+
+void CGridScaleNumScaleTab::FitIntervalToRange() {
+  const ScaleRange range = Graph().GetScaleRange(GetCurrentAxis());
+  OnRangeChanged(range.maximum, range.minimum);
 }
 
 void CGridScaleNumScaleTab::OnRangeChanged(double maximum, double minimum) {

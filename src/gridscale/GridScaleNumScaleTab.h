@@ -46,6 +46,8 @@ class CGridScaleNumScaleTab final : public CAxisTab {
   void AdoptManualInterval(AxisKind axis);
   /// Replaces a manual interval that no longer suits the range.
   void OnRangeChanged(double maximum, double minimum);
+  /// The same for the range that the graph holds now.
+  void FitIntervalToRange();
 
   void OnDescending();
   void OnIncludeZero();

@@ -53,6 +53,59 @@ TEST_F(NumericScale, AnInvalidIntervalBlocksOkAndTheTabsWithItsMessage) {
   EXPECT_EQ(m_chart.Bytes(), before);
 }
 
+TEST_F(NumericScale, AKeyOnTheTabsIsCheckedAndTheIntervalFallsBackIntoItsRange) {
+  FixRange(0, 80);
+  m_chart.Write(ATTR_Y1_INTERVAL, {TRUE, {}, 20});
+  Edit(kY1, kScales, [](User& user) {
+    user.Type(IDC_SCALE_MINIMUM, L"75");
+    user.Press(VK_TAB, VK_SHIFT);
+    user.Press(VK_TAB, VK_SHIFT);
+    ASSERT_EQ(GetFocus(), user.Control(IDC_TABS));
+    user.Press(VK_RIGHT);
+    EXPECT_EQ(user.Answer(), RangeMessage(L"0.16666667", L"5"));
+    EXPECT_EQ(user.CurrentTab(), L"Scales");
+
+    // The interval is put where its new range lets it be, and does not complain again.
+    EXPECT_EQ(user.Text(IDC_MAJOR_INTERVAL), L"5");
+    user.Focus(IDC_AUTO_MINIMUM);
+    EXPECT_EQ(GetFocus(), user.Control(IDC_AUTO_MINIMUM));
+  });
+  EXPECT_EQ(m_chart.Read(ATTR_Y1_RANGE), (ScaleRange{RANGE_MANUAL, {}, 80, 75}));
+  EXPECT_EQ(m_chart.Read(ATTR_Y1_INTERVAL), (MajorIntervalInfo{TRUE, {}, 5}));
+}
+
+TEST_F(NumericScale, AManualIntervalIsJudgedByTheMaximumThatIsTypedToTheEnd) {
+  const struct {
+    const wchar_t* maximum;
+    bool byEnter;
+    double interval;
+  } cases[] = {{L"200", false, 10}, {L"200", true, 10}, {L"8", false, 4}, {L"8", true, 4}};
+  for (const auto& [maximum, byEnter, interval] : cases) {
+    FixRange(0, 100);
+    m_chart.Write(ATTR_Y1_INTERVAL, {TRUE, {}, 10});
+    Run(kY1, kScales, test::ThenOkIfOpen([&](User& user) {
+          user.Type(IDC_SCALE_MAXIMUM, maximum);
+          if (byEnter) user.Press(VK_RETURN);
+        }));
+    EXPECT_EQ(m_chart.Read(ATTR_Y1_RANGE).maximum, std::stod(maximum)) << byEnter;
+    EXPECT_EQ(m_chart.Read(ATTR_Y1_INTERVAL).interval, interval) << test::Narrow(maximum) << " " << byEnter;
+  }
+}
+
+TEST_F(NumericScale, CancelEndsTheDialogWhateverItsBoxesHold) {
+  FixRange(0, 60);
+  m_chart.Write(ATTR_Y1_INTERVAL, {TRUE, {}, 10});
+  const std::string before = m_chart.Bytes();
+  EXPECT_EQ(Run(kY1, kScales,
+                [](User& user) {
+                  user.Type(IDC_MAJOR_INTERVAL, L"1");
+                  user.Click(IDCANCEL);
+                  EXPECT_EQ(user.Front(), nullptr);
+                }),
+            IDCANCEL);
+  EXPECT_EQ(m_chart.Bytes(), before);
+}
+
 TEST_F(NumericScale, TheBoundsCannotCrossEvenByEnter) {
   FixRange(0, 60);
   Edit(kY1, kScales, [](User& user) {
