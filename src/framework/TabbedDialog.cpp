@@ -34,6 +34,13 @@ void CTabbedDialog::DoDataExchange(CDataExchange* exchange) {
   DDX_Control(exchange, IDC_PREVIEW, m_previewFrame);
 }
 
+BOOL CTabbedDialog::OnInitDialog() {
+  CBaseDialog::OnInitDialog();
+  // Only a strip that draws its own tabs can show one that is disabled.
+  m_tabs.SetOwnerDraw();
+  return TRUE;
+}
+
 int CTabbedDialog::GetHelpID() const { return m_page ? m_page->GetHelpID() : CBaseDialog::GetHelpID(); }
 
 void CTabbedDialog::AddTab(int kind, UINT captionId) {

@@ -25,6 +25,7 @@ class CTabbedDialog : public CBaseDialog {
 
   const MessageMap& GetMessageMap() const override;
   void DoDataExchange(CDataExchange* exchange) override;
+  BOOL OnInitDialog() override;
   void OnOK() override;
   void OnCancel() override;
 

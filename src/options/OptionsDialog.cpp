@@ -68,7 +68,6 @@ std::span<const ToolTip> COptionsDialog::ToolTips() const { return kToolTips; }
 
 BOOL COptionsDialog::OnInitDialog() {
   CTabbedDialog::OnInitDialog();
-  Tabs().SetOwnerDraw();
   if (m_mode == OPTIONS_MODE_SERIES) SetCaption(CString::FromResource(IDS_SERIES_OPTIONS));
   if (m_mode == OPTIONS_MODE_VISUALIZE) SetCaption(CString::FromResource(IDS_VISUALIZE_DIALOG));
   SetCaption(m_caption);

@@ -309,6 +309,29 @@ TEST_F(FormattingDialog, AStoredLineOpensOnTheNearestEntries) {
   Format(OBJ_GROUP_AXIS_LINE, [](User& user) { EXPECT_EQ(user.SelectedText(IDC_LINE_THICKNESS), L"3 1/2 pt"); });
 }
 
+TEST_F(FormattingDialog, ATabThatCannotBeChosenLooksSo) {
+  // The row of tabs alone: the page below it changes with the frame.
+  const auto lookAtTabs = [](User& user) {
+    RECT tab{};
+    SendMessageW(user.Control(IDC_TABS), TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&tab));
+    const test::Picture strip = user.Look(IDC_TABS);
+    std::vector<COLORREF> row;
+    for (int y = 0; y < tab.bottom; ++y) {
+      for (int x = 0; x < strip.Width(); ++x) row.push_back(strip.At(x, y));
+    }
+    return row;
+  };
+  Format(OBJ_TITLE, [&](User& user) {
+    user.Pick(IDC_TEXT_FRAME, L"No Frame");
+    const std::vector<COLORREF> unframed = lookAtTabs(user);
+    user.Inspect("format-disabled-tabs");
+    user.Pick(IDC_TEXT_FRAME, L"Beveled Frame");
+    EXPECT_NE(lookAtTabs(user), unframed);
+    user.Pick(IDC_TEXT_FRAME, L"No Frame");
+    EXPECT_EQ(lookAtTabs(user), unframed);
+  });
+}
+
 TEST_F(FormattingDialog, ASurfaceColouredByHeightHasNoFillToChoose) {
   m_chart.Load(L"surface");
   m_chart.Write(ATTR_COLOR_MODE, COLOR_BY_HEIGHT);
