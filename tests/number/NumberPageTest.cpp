@@ -101,22 +101,39 @@ TEST_F(NumberPageTest, EveryCurrencyEntryIsFoundAgain) {
   }
 }
 
-TEST_F(NumberPageTest, TheStyleOfNegativeAmountsOutlastsReopening) {
-  // An ISO code takes the neutral locale's form, which has parentheses on every system.
-  Open([](User& user) {
-    user.Pick(IDC_NUMBER_CATEGORY, L"Currency");
-    user.Pick(IDC_CURRENCY, L"USD");
-  });
-  const std::pair<const wchar_t*, const wchar_t*> styles[] = {
-      {L"USD -12,345.10", L""}, {L"USD -12,345.10", L"RED"}, {L"(USD 12,345.10)", L""}, {L"(USD 12,345.10)", L"RED"}};
-  for (const int style : {3, 0, 1, 2}) {
+TEST_F(NumberPageTest, TheStyleOfNegativeAmountsIsTheChartsAndOutlastsReopening) {
+  // The euro sign and the ISO codes follow the viewer's conventions, in the list as on the chart.
+  const struct {
+    const wchar_t *viewing, *currency;
+    std::array<const wchar_t*, kNegativeStyleCount> amounts;
+  } cases[] = {
+      {L"en-US", L"USD", {L"USD -12,345.10", L"USD -12,345.10", L"(USD 12,345.10)", L"(USD 12,345.10)"}},
+      {L"de-DE", L"USD", {L"-12.345,10 USD", L"-12.345,10 USD", L"-12.345,10 USD", L"-12.345,10 USD"}},
+      {L"de-DE", L"€", {L"-12.345,10 €", L"-12.345,10 €", L"-12.345,10 €", L"-12.345,10 €"}},
+  };
+  const wchar_t* colors[] = {L"", L"RED", L"", L"RED"};
+  for (const auto& row : cases) {
+    const test::ScopedLocale viewing(row.viewing);
     Open([&](User& user) {
-      user.Pick(IDC_NEGATIVE_STYLE, style);
-      EXPECT_EQ(SendMessageW(user.Control(IDC_NEGATIVE_STYLE), LB_GETTOPINDEX, 0, 0), 0);
+      user.Pick(IDC_NUMBER_CATEGORY, L"Currency");
+      user.Pick(IDC_CURRENCY, row.currency);
     });
-    Open([&](User& user) { EXPECT_EQ(user.Selection(IDC_NEGATIVE_STYLE), style); });
-    EXPECT_STREQ(FormatSample(NegativeSampleValue(2), Stored()), styles[style].first);
-    EXPECT_STREQ(Stored().negativeColor, styles[style].second);
+    for (const int style : {3, 0, 1, 2}) {
+      Open([&](User& user) {
+        user.Pick(IDC_NEGATIVE_STYLE, style);
+        EXPECT_EQ(SendMessageW(user.Control(IDC_NEGATIVE_STYLE), LB_GETTOPINDEX, 0, 0), 0);
+      });
+      const CString drawn = FormatSample(NegativeSampleValue(2), Stored());
+      EXPECT_STREQ(drawn, row.amounts[style]) << row.viewing << " " << style;
+      EXPECT_STREQ(Stored().negativeColor, colors[style]);
+      Open([&](User& user) {
+        // The entry that the page reopens on reads as the chart does.
+        NumberFormat listed = Stored();
+        SetNegativeStyle(listed, static_cast<NegativeStyle>(user.Selection(IDC_NEGATIVE_STYLE)));
+        EXPECT_STREQ(FormatSample(NegativeSampleValue(2), listed), drawn) << row.viewing << " " << style;
+      });
+      EXPECT_STREQ(FormatSample(NegativeSampleValue(2), Stored()), drawn);
+    }
   }
   Open([](User& user) {
     const test::Picture before = user.Look(IDC_NEGATIVE_STYLE);

@@ -26,6 +26,12 @@ constexpr NegativeForms kNegativeForms[] = {
 
 bool IsLocaleEntry(int entry) { return entry < kEuroEntry; }
 
+/// The locale whose conventions an amount follows. The euro sign and the ISO codes mark no locale of their own, and
+/// are shown in the viewer's.
+LCID ConventionsOf(const NumberFormat& format) {
+  return format.currencyLocale == NUMFMT_NEUTRAL_LOCALE ? LANG_USER_DEFAULT : format.currencyLocale;
+}
+
 CString EntryName(int entry) {
   if (!IsLocaleEntry(entry)) return entry == kEuroEntry ? kEuroSign : kCurrencyCodes[entry - kEuroEntry - 1];
   const auto [language, name] = kCurrencyLocales[entry];
@@ -82,7 +88,7 @@ NegativeStyle NegativeStyleOf(const NumberFormat& format) {
 void SetNegativeStyle(NumberFormat& format, NegativeStyle style) {
   const bool minus = style == NegativeStyle::Minus || style == NegativeStyle::RedMinus;
   const bool red = style == NegativeStyle::RedMinus || style == NegativeStyle::RedCustomary;
-  format.negativeCurrencyFormat = GetLocaleNumber(LOCALE_INEGCURR, format.currencyLocale);
+  format.negativeCurrencyFormat = GetLocaleNumber(LOCALE_INEGCURR, ConventionsOf(format));
   const auto* forms = std::ranges::find(kNegativeForms, format.negativeCurrencyFormat, &NegativeForms::parentheses);
   if (minus && format.kind == NUMFMT_CURRENCY && forms != std::end(kNegativeForms)) {
     format.negativeCurrencyFormat = forms->minus;
