@@ -165,6 +165,31 @@ TEST_F(NumberTextTest, FollowsTheViewingLocale) {
   }
 }
 
+TEST_F(NumberTextTest, ShowsTheViewersSeparatorsWhereverTheFormatWasMade) {
+  const struct {
+    const wchar_t *locale, *number, *percent, *scientific;
+  } cases[] = {
+      {L"en-US", L"12,345.68", L"1,234,567.8%", L"1.23e+04"},
+      {L"de-DE", L"12.345,68", L"1.234.567,8%", L"1,23e+04"},
+      {L"it-IT", L"12.345,68", L"1.234.567,8%", L"1,23e+04"},
+  };
+  for (const auto& made : cases) {
+    NumberFormat number, percent, scientific;
+    {
+      const test::ScopedLocale locale(made.locale);
+      number = Format(NUMFMT_NUMBER);
+      percent = Format(NUMFMT_PERCENT, 1);
+      scientific = Format(NUMFMT_SCIENTIFIC);
+    }
+    for (const auto& viewing : cases) {
+      const test::ScopedLocale locale(viewing.locale);
+      EXPECT_EQ(Text(12345.678, number), viewing.number) << made.locale;
+      EXPECT_EQ(Text(12345.678, percent), viewing.percent) << made.locale;
+      EXPECT_EQ(Text(12345.678, scientific), viewing.scientific) << made.locale;
+    }
+  }
+}
+
 TEST(DaySerials, CountAsOleDatesDo) {
   EXPECT_EQ(Make1900Date(1, 1, 2000), 36526);
   EXPECT_EQ(Make1900Date(31, 2, 2000), Make1900Date(2, 3, 2000));

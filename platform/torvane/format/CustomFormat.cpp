@@ -1,7 +1,5 @@
 #include "torvane/format/CustomFormat.h"
 
-#include <qmlocale/qmlocale.h>
-
 #include <algorithm>
 #include <charconv>
 #include <vector>
@@ -139,7 +137,7 @@ std::wstring WholeText(const Decimal& number, const Section& section) {
   const Places& places = section.whole;
   const int firstZero = static_cast<int>(std::min(places.marks.find(L'0'), places.marks.size()));
   const std::wstring digits = ZeroPadded(number.Whole(), places.Count() - firstZero);
-  const std::wstring separator = section.grouped ? LocaleText(GetPreferredViewingLocale(), LOCALE_STHOUSAND) : L"";
+  const std::wstring separator = section.grouped ? ThousandSeparator() : L"";
   const int length = static_cast<int>(digits.size());
 
   std::wstring text = places.texts.front();

@@ -30,6 +30,8 @@ std::wstring DecimalSeparator() {
   return separator.empty() ? L"." : separator;
 }
 
+std::wstring ThousandSeparator() { return LocaleText(GetPreferredViewingLocale(), LOCALE_STHOUSAND); }
+
 std::wstring Grouped(std::wstring digits, std::wstring_view separator, int groupSize) {
   if (groupSize <= 0) return digits;
   for (auto at = std::ssize(digits) - groupSize; at > 0; at -= groupSize) digits.insert(at, separator);

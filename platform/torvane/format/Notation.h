@@ -16,7 +16,9 @@ inline constexpr int kPercentPower = 2;
 std::wstring LocaleText(LCID locale, LCTYPE setting);
 int LocaleNumber(LCID locale, LCTYPE setting);
 
+/// The viewing locale's separators.
 std::wstring DecimalSeparator();
+std::wstring ThousandSeparator();
 
 std::wstring Grouped(std::wstring digits, std::wstring_view separator, int groupSize = kThousandsGroup);
 std::wstring ZeroPadded(std::wstring digits, int minLength);

@@ -49,9 +49,11 @@ struct Style {
 
 int Places(int decimals) { return std::clamp(decimals, 0, DBL_DIG); }
 
+/// The separators of one locale, the viewer's: a format that was made elsewhere holds a thousand separator that may
+/// be the viewer's decimal point. What it holds says only whether the digits are grouped.
 Style PlainStyle(const NumberFormat& format) {
-  const std::wstring point = Text(format.decimalSeparator);
-  return {Places(format.decimals), point.empty() ? DecimalSeparator() : point, Text(format.thousandSeparator)};
+  const bool grouped = format.thousandSeparator[0] != L'\0';
+  return {Places(format.decimals), DecimalSeparator(), grouped ? ThousandSeparator() : L""};
 }
 
 /// Rounds the number, and shows it without a sign.

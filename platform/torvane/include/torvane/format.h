@@ -1,4 +1,7 @@
-/* Numbers and dates as text. Separators and names that a format does not hold are those of the viewing locale. */
+/* Numbers and dates as text. Separators and names that a format does not hold are those of the viewing locale. A
+ * number, percent or scientific format shows the viewer's decimal point and thousand separator whatever it holds, so
+ * that one locale's pair is never mixed with another's; its thousand separator says only whether the digits are
+ * grouped. */
 #pragma once
 
 #include <torvane/records.h>
