@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <torvane/attributes.h>
 #include <torvane/format.h>
+#include <torvane/graph.h>
 
 #include <cmath>
 #include <cwchar>
@@ -136,9 +138,16 @@ TEST_F(NumberTextTest, ShowsTheBuiltInCustomFormats) {
       // What a user may type, or be halfway through typing.
       {L"0.0# \"a;b\" EUR", 1.5, L"1.5 a;b EUR"},
       {L"0;-0;none", 0, L"none"},
-      {L"0[>", 7, L"7"},
-      {L"0\"x", 7, L"7x"},
       {L"", 1.5, L"1.5"},
+      {L"0 E", 7, L"7 E"},
+      // What is no format at all.
+      {L"0[>", 7, L"failed"},
+      {L"[>=", 7, L"failed"},
+      {L"[Red", 7, L"failed"},
+      {L"[Purple]0", 7, L"failed"},
+      {L"[>1e]0", 7, L"failed"},
+      {L"0\"x", 7, L"failed"},
+      {L"E+00", 7, L"failed"},
   };
   for (const auto& [pattern, value, text] : cases) EXPECT_EQ(Custom(value, pattern), text) << pattern;
 }
@@ -188,6 +197,20 @@ TEST_F(NumberTextTest, ShowsTheViewersSeparatorsWhereverTheFormatWasMade) {
       EXPECT_EQ(Text(12345.678, scientific), viewing.scientific) << made.locale;
     }
   }
+}
+
+TEST_F(NumberTextTest, AChartRefusesACustomFormatThatIsNone) {
+  TvGraph* graph = AllocGraphPtr();
+  NumberFormat format = Format(NUMFMT_CUSTOM);
+  std::wcscpy(format.customFormat, L"0 kg");
+  EXPECT_TRUE(SetGraphAttrSI(graph, 0, ATTR_Y1_FORMAT, &format));
+  std::wcscpy(format.customFormat, L"[Red");
+  EXPECT_FALSE(SetGraphAttrSI(graph, 0, ATTR_Y1_FORMAT, &format));
+  EXPECT_FALSE(SetGraphAttrSI(graph, 0, ATTR_DATA_FORMAT, &format));
+  NumberFormat kept{};
+  GetGraphAttrSI(graph, 0, ATTR_Y1_FORMAT, &kept);
+  EXPECT_STREQ(kept.customFormat, L"0 kg");
+  FreeGraphPtr(graph);
 }
 
 TEST(DaySerials, CountAsOleDatesDo) {

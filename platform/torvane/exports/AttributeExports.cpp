@@ -8,6 +8,7 @@
 
 #include "torvane/exports/Boundary.h"
 #include "torvane/exports/SettledValues.h"
+#include "torvane/format/NumberText.h"
 #include "torvane/model/AttributeInfo.h"
 #include "torvane/model/Objects.h"
 #include "torvane/selection/SelList.h"
@@ -149,6 +150,8 @@ bool GetAttribute(TvGraph* graph, const Address& address, GraphAttrId attribute,
 bool SetAttribute(TvGraph* graph, const Address& address, GraphAttrId attribute, const void* value) {
   const AttributeInfo* info = FindAttribute(attribute);
   if (!graph || !info || !value) return false;
+  // The chart keeps the format it has rather than take one that it cannot show.
+  if (info->isNumberFormat && !IsReadable(*static_cast<const NumberFormat*>(value))) return false;
   NoteSelection(*graph, address);
 
   for (const Element& element : ElementsToWrite(*graph, *info, address, KeyIn(*info, value))) {

@@ -57,33 +57,40 @@ std::wstring_view TakeRun(std::wstring_view& text, std::wstring_view characters)
   return run;
 }
 
-/// Removes the text up to and including the closing character, and answers what stood before that.
-std::wstring_view TakeUntil(std::wstring_view& text, wchar_t closing) {
-  const std::wstring_view inside = text.substr(0, text.find(closing));
-  text.remove_prefix(std::min(inside.size() + 1, text.size()));
+/// Removes the text up to and including the closing character, and answers what stood before that. Nothing, and the
+/// text left alone, when the character never comes.
+std::optional<std::wstring_view> TakeUntil(std::wstring_view& text, wchar_t closing) {
+  const size_t end = text.find(closing);
+  if (end == text.npos) return std::nullopt;
+  const std::wstring_view inside = text.substr(0, end);
+  text.remove_prefix(end + 1);
   return inside;
 }
 
-void ParseBracket(std::wstring_view inside, Section& section) {
+/// False when the bracket holds neither a colour nor a comparison with a number.
+bool ParseBracket(std::wstring_view inside, Section& section) {
   const std::wstring_view relation = TakeRun(inside, L"<=>");
   if (relation.empty()) {
     section.color = NamedColor(inside);
-    return;
+    return section.color.has_value();
   }
   TakeRun(inside, L" +");
   const auto has = [relation](wchar_t sign) { return relation.find(sign) != relation.npos; };
   Condition condition{.below = has(L'<'), .equal = has(L'='), .above = has(L'>')};
   const std::string limit(inside.begin(), inside.end());
-  std::from_chars(limit.data(), limit.data() + limit.size(), condition.limit);
+  const auto [end, error] = std::from_chars(limit.data(), limit.data() + limit.size(), condition.limit);
+  if (error != std::errc{} || end != limit.data() + limit.size()) return false;
   section.conditions.push_back(condition);
+  return true;
 }
 
-/// False when what follows the letter is no exponent.
-bool ParseExponent(wchar_t letter, std::wstring_view& pattern, Section& section) {
+/// False when what follows the letter is no exponent; nothing when it is one that has no digits to belong to.
+std::optional<bool> ParseExponent(wchar_t letter, std::wstring_view& pattern, Section& section) {
   std::wstring_view rest = pattern;
   const std::wstring_view sign = TakeRun(rest, L"+-");
   const std::wstring_view digits = TakeRun(rest, L"0#");
-  if (digits.empty() || section.whole.Count() + section.fraction.Count() == 0) return false;
+  if (digits.empty()) return false;
+  if (section.whole.Count() + section.fraction.Count() == 0) return std::nullopt;
   section.exponentLetter = letter;
   section.exponentPlus = sign == L"+";
   section.exponentDigits = static_cast<int>(std::ranges::count(digits, L'0'));
@@ -91,8 +98,8 @@ bool ParseExponent(wchar_t letter, std::wstring_view& pattern, Section& section)
   return true;
 }
 
-/// False when the character is no part of the number.
-bool ParseNumberMark(wchar_t mark, std::wstring_view& pattern, Section& section) {
+/// False when the character is no part of the number; nothing when it cannot be read.
+std::optional<bool> ParseNumberMark(wchar_t mark, std::wstring_view& pattern, Section& section) {
   if (section.exponentLetter) return false;
   switch (mark) {
     case L'0':
@@ -112,7 +119,8 @@ bool ParseNumberMark(wchar_t mark, std::wstring_view& pattern, Section& section)
   }
 }
 
-std::vector<Section> Parse(std::wstring_view pattern) {
+/// Nothing for a text that is no format.
+std::optional<std::vector<Section>> Parse(std::wstring_view pattern) {
   std::vector<Section> sections(1);
   while (!pattern.empty()) {
     Section& section = sections.back();
@@ -121,10 +129,15 @@ std::vector<Section> Parse(std::wstring_view pattern) {
     if (mark == L';') {
       sections.emplace_back();
     } else if (mark == L'[') {
-      ParseBracket(TakeUntil(pattern, L']'), section);
+      const std::optional<std::wstring_view> inside = TakeUntil(pattern, L']');
+      if (!inside || !ParseBracket(*inside, section)) return std::nullopt;
     } else if (mark == L'"' || mark == L'\'') {
-      section.OpenText() += TakeUntil(pattern, mark);
-    } else if (!ParseNumberMark(mark, pattern, section)) {
+      const std::optional<std::wstring_view> quoted = TakeUntil(pattern, mark);
+      if (!quoted) return std::nullopt;
+      section.OpenText() += *quoted;
+    } else if (const std::optional<bool> isNumber = ParseNumberMark(mark, pattern, section); !isNumber) {
+      return std::nullopt;
+    } else if (!*isNumber) {
       if (mark == L'%') section.power += kPercentPower;
       section.OpenText() += mark;
     }
@@ -186,9 +199,11 @@ NumberText RenderBySign(double value, const std::vector<Section>& sections) {
 
 }  // namespace
 
-NumberText FormatCustom(double value, std::wstring_view pattern) {
-  if (pattern.empty()) return {GeneralText(value)};
-  const std::vector<Section> sections = Parse(pattern);
+std::optional<NumberText> FormatCustom(double value, std::wstring_view pattern) {
+  if (pattern.empty()) return NumberText{GeneralText(value)};
+  const std::optional<std::vector<Section>> parsed = Parse(pattern);
+  if (!parsed) return std::nullopt;
+  const std::vector<Section>& sections = *parsed;
   if (std::ranges::all_of(sections, [](const Section& section) { return section.conditions.empty(); })) {
     return RenderBySign(value, sections);
   }
@@ -198,7 +213,9 @@ NumberText FormatCustom(double value, std::wstring_view pattern) {
       return Render(value, section, std::ranges::none_of(section.conditions, &Condition::OnlyHoldsBelowZero));
     }
   }
-  return {GeneralText(value)};
+  return NumberText{GeneralText(value)};
 }
+
+bool IsCustomFormat(std::wstring_view pattern) { return pattern.empty() || Parse(pattern).has_value(); }
 
 }  // namespace torvane

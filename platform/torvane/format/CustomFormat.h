@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "torvane/format/NumberText.h"
@@ -12,6 +13,9 @@ namespace torvane {
 /// the first section whose conditions all hold serves, and a value that none takes is shown in the general format.
 /// Within a section 0 is a digit, # a digit unless it is a needless zero, the point and the comma stand for the viewing
 /// locale's separators, % scales by a hundred and E starts the exponent. Anything else, or quoted, is shown as it is.
-NumberText FormatCustom(double value, std::wstring_view pattern);
+/// Nothing for a text that is no format: a bracket or quote that is not closed, a bracket that holds neither a colour
+/// nor a comparison with a number, or an exponent without digits before it.
+std::optional<NumberText> FormatCustom(double value, std::wstring_view pattern);
+bool IsCustomFormat(std::wstring_view pattern);
 
 }  // namespace torvane

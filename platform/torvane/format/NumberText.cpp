@@ -208,6 +208,10 @@ NumberText FormatNumber(double value, const NumberFormat& format) {
   return {std::isfinite(value) ? GeneralText(value) : L""};
 }
 
+bool IsReadable(const NumberFormat& format) {
+  return format.kind != NUMFMT_CUSTOM || IsCustomFormat(Text(format.customFormat));
+}
+
 }  // namespace torvane
 
 void GetAdvFormat(short id, NumberFormat* format) {

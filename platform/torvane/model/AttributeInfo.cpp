@@ -90,7 +90,14 @@ constexpr LightRecord WhiteLight(bool on, double x, double y, double z) {
 
 constexpr AttributeInfo kAttributes[] = {
 #define TORVANE_ATTRIBUTE(name, number, type, scope, ...) \
-  {number, #name, Scope::scope, sizeof(type), &kDefaultOf##name, LayoutOf<type>(), std::is_same_v<type, SfxRecord>},
+  {number,                                                \
+   #name,                                                 \
+   Scope::scope,                                          \
+   sizeof(type),                                          \
+   &kDefaultOf##name,                                     \
+   LayoutOf<type>(),                                      \
+   std::is_same_v<type, SfxRecord>,                       \
+   std::is_same_v<type, NumberFormat>},
 #include <torvane/attribute_table.h>
 #undef TORVANE_ATTRIBUTE
 };

@@ -19,6 +19,7 @@ struct AttributeInfo {
   const void* defaultValue;
   ValueLayout layout;
   bool isEffect;
+  bool isNumberFormat;
 
   ByteView Default() const { return View(defaultValue); }
   ByteView View(const void* value) const { return {static_cast<const unsigned char*>(value), size}; }

@@ -33,6 +33,7 @@ const MessageMap& CNumberFormatCustomTab::GetMessageMap() const {
           on::EditChange(IDC_CUSTOM_FORMAT, &CNumberFormatCustomTab::OnTextChange),
           on::Control(EN_KILLFOCUS, IDC_CUSTOM_FORMAT, &CNumberFormatCustomTab::OnTextKillFocus),
           on::Clicked(IDC_REMOVE_CUSTOM_FORMAT, &CNumberFormatCustomTab::OnRemove),
+          on::Destroy(&CNumberFormatCustomTab::OnDestroy),
       }};
   return map;
 }
@@ -92,17 +93,36 @@ void CNumberFormatCustomTab::UseEntry(int entry) {
   m_edit.SetWindowText(m_list.GetText(entry));
 }
 
+NumberFormat CNumberFormatCustomTab::ShownFormat() const {
+  NumberFormat format = ReadFormat();
+  SetFieldText(format.customFormat, m_edit.GetWindowText());
+  return format;
+}
+
+bool CNumberFormatCustomTab::RememberChartsFormat() {
+  const CString text = FieldText(ReadFormat().customFormat);
+  if (text.IsEmpty() || m_list.FindStringExact(kFromTheTop, text) != LB_ERR) return false;
+  AddEntry(text);
+  SaveUsersEntries();
+  return true;
+}
+
+// The chart refuses a text that is no format, and keeps the one it has; the sample says so.
 void CNumberFormatCustomTab::OnTextChange() {
-  ChangeFormat([this](NumberFormat& format) { SetFieldText(format.customFormat, m_edit.GetWindowText()); });
+  WriteFormat(ShownFormat());
   UpdatePreview(FALSE);
 }
 
 void CNumberFormatCustomTab::OnTextKillFocus() {
-  const CString text = m_edit.GetWindowText();
-  if (text.IsEmpty() || m_list.FindStringExact(kFromTheTop, text) != LB_ERR) return;
-  AddEntry(text);
-  SaveUsersEntries();
-  SelectEntry(m_list.GetCount() - 1);
+  if (m_edit.GetWindowText() == FieldText(ReadFormat().customFormat) && RememberChartsFormat()) {
+    SelectEntry(m_list.GetCount() - 1);
+  }
+}
+
+// Enter or Escape closes the dialog without taking the focus from the edit.
+void CNumberFormatCustomTab::OnDestroy() {
+  RememberChartsFormat();
+  Default();
 }
 
 void CNumberFormatCustomTab::OnListSelection() { UseEntry(m_list.GetCurSel()); }

@@ -8,6 +8,9 @@ class CNumberFormatCustomTab final : public CNumberFormatPage {
  public:
   CNumberFormatCustomTab(CWnd* host, CDrawEnv* env, GraphAttrId attribute, CGraph* graph, CSelList* selection);
 
+  /// The chart's format with the text of the edit, which the chart refuses when it is no format.
+  NumberFormat ShownFormat() const override;
+
  protected:
   const MessageMap& GetMessageMap() const override;
   std::span<const ToolTip> ToolTips() const override;
@@ -20,11 +23,14 @@ class CNumberFormatCustomTab final : public CNumberFormatPage {
   bool IsUsersEntry(int entry) const { return entry >= m_builtInCount; }
   void SaveUsersEntries() const;
   void UseEntry(int entry);
+  /// Adds the chart's format to the user's entries when it is new, and answers whether it was.
+  bool RememberChartsFormat();
 
   void OnTextChange();
   void OnTextKillFocus();
   void OnListSelection();
   void OnRemove();
+  void OnDestroy();
 
   CListBox m_list;
   CEdit m_edit;

@@ -119,7 +119,7 @@ void CNumberFormatDlgTab::OnCategory() {
 }
 
 LRESULT CNumberFormatDlgTab::UpdatePreview(BOOL now) {
-  const NumberFormat format = ReadFormat();
+  const NumberFormat format = m_subPage ? m_subPage->ShownFormat() : ReadFormat();
   m_sample.SetWindowText(FormatSample(SampleValue(format), format));
   // The size of the labels changes with their format.
   CClientDC dc(this);

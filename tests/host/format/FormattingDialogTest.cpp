@@ -5,6 +5,7 @@
 #include "resources/common/CommonIds.h"
 #include "resources/format/FormattingIds.h"
 #include "resources/gridscale/GridScaleIds.h"
+#include "resources/number/NumberFormatIds.h"
 #include "resources/options/LegendIds.h"
 #include "resources/options/TitleIds.h"
 #include "resources/presets/PresetIds.h"
@@ -357,6 +358,65 @@ TEST_F(FormattingDialog, TheCustomColoursGoInAndComeBack) {
       },
       "Paint");
   EXPECT_EQ(std::ranges::count(m_customColors, RGB(10, 20, 30)), 1);
+}
+
+class CustomNumberFormat : public FormattingDialog {
+ protected:
+  // Enter and Escape close the dialog with the focus still in the edit.
+  void CloseBy(UINT key, const Story& story) {
+    m_chart.Select(OBJ_Y1_LABELS);
+    Run([&](User& user) {
+      user.ChooseTab(L"Number");
+      user.Pick(IDC_NUMBER_CATEGORY, L"Custom");
+      story(user);
+      user.Press(key);
+    });
+  }
+
+  std::wstring Chosen() const { return m_chart.Read(ATTR_Y1_FORMAT).customFormat; }
+
+  std::vector<std::wstring> Remembered() const {
+    const std::wstring section = m_sandbox.KeyPath() + L"NumberFormat\\Custom";
+    DWORD count = 0;
+    DWORD size = sizeof count;
+    RegGetValueW(HKEY_CURRENT_USER, section.c_str(), L"Nb of Custom Formats", RRF_RT_REG_DWORD, nullptr, &count, &size);
+    std::vector<std::wstring> formats;
+    for (DWORD index = 0; index < count; ++index) {
+      wchar_t text[TV_TEXT_CAPACITY] = L"";
+      size = sizeof text;
+      RegGetValueW(HKEY_CURRENT_USER, section.c_str(), std::to_wstring(index).c_str(), RRF_RT_REG_SZ, nullptr, text,
+                   &size);
+      formats.push_back(text);
+    }
+    return formats;
+  }
+};
+
+TEST_F(CustomNumberFormat, ThatReachesTheChartIsRememberedHoweverTheDialogCloses) {
+  CloseBy(VK_RETURN, [](User& user) {
+    user.Type(IDC_CUSTOM_FORMAT, L"0.0 \"kg\"");
+    EXPECT_EQ(user.Text(IDC_NUMBER_SAMPLE), L"12345.0 kg");
+  });
+  EXPECT_EQ(Chosen(), L"0.0 \"kg\"");
+  EXPECT_EQ(Remembered(), Texts{L"0.0 \"kg\""});
+  CloseBy(VK_ESCAPE, [](User& user) { user.Type(IDC_CUSTOM_FORMAT, L"0 \"t\""); });
+  EXPECT_EQ(Chosen(), L"0.0 \"kg\"");
+  EXPECT_EQ(Remembered(), (Texts{L"0.0 \"kg\"", L"0 \"t\""}));
+}
+
+TEST_F(CustomNumberFormat, ThatIsNoFormatIsNeitherTakenNorRemembered) {
+  CloseBy(VK_RETURN, [](User& user) {
+    // Some begin as a format, which the chart takes until the text is none.
+    for (const wchar_t* text : {L"E+00", L"0 \"m", L"[>=", L"[Purple]0", L"[Red"}) {
+      user.Type(IDC_CUSTOM_FORMAT, L"0 m");
+      user.Type(IDC_CUSTOM_FORMAT, text);
+      EXPECT_EQ(user.Text(IDC_NUMBER_SAMPLE), L"SdtFormat Failed!!") << text;
+      user.Focus(IDC_CUSTOM_FORMATS);
+    }
+    EXPECT_EQ(user.Items(IDC_CUSTOM_FORMATS).size(), 17u);
+  });
+  EXPECT_EQ(Chosen(), L"0 m");
+  EXPECT_EQ(Remembered(), Texts{L"0 m"});
 }
 
 TEST_F(FormattingDialog, AnEmptySelectionIsRefused) {

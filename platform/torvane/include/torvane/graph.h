@@ -27,7 +27,8 @@ TORVANE_API void Update_ClearList(TvGraph* graph);
 
 /* ---- Attributes ----
  * The attribute number fixes the layout of the value. All six answer 1 when done and otherwise 0, with the value and
- * the graph untouched. Keyed records are read with their key already in the value. */
+ * the graph untouched. Keyed records are read with their key already in the value. A custom number format whose text
+ * is no format is refused. */
 
 enum {
   TV_CHART_LAYER = 1, /* The layer that holds the chart's own objects. */
