@@ -1,12 +1,35 @@
 #include "library/Registry.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstring>
 #include <cwchar>
+#include <optional>
+#include <string_view>
 
 #include "mfc/Archive.h"
 
 namespace {
+
+/// The stored text may lack its terminator, or go on after it.
+std::wstring TextIn(const std::vector<BYTE>& bytes) {
+  std::wstring text(bytes.size() / sizeof(wchar_t), L'\0');
+  std::copy_n(bytes.data(), text.size() * sizeof(wchar_t), reinterpret_cast<BYTE*>(text.data()));
+  return text.c_str();
+}
+
+/// A whole number in decimal, between blanks at most.
+std::optional<int> NumberIn(const std::wstring& text) {
+  const size_t start = text.find_first_not_of(L' ');
+  if (start == text.npos) return std::nullopt;
+  wchar_t* end = nullptr;
+  errno = 0;
+  const long long number = std::wcstoll(text.c_str() + start, &end, 10);
+  const bool whole = end != text.c_str() + start && std::wstring_view(end).find_first_not_of(L' ') == text.npos;
+  if (!whole || errno == ERANGE || number < INT_MIN || number > INT_MAX) return std::nullopt;
+  return static_cast<int>(number);
+}
 
 void Archive(CObject& object, CMemFile& file, CArchive::Mode mode) {
   CArchive archive(&file, mode);
@@ -53,6 +76,12 @@ BOOL CRegistry::VerifyValue(LPCWSTR name) {
 BOOL CRegistry::ReadInt(LPCWSTR name, int* value) {
   std::vector<BYTE> bytes;
   if (!Query(name, bytes)) return FALSE;
+  if (m_lastType == REG_SZ || m_lastType == REG_EXPAND_SZ) {
+    const std::optional<int> number = NumberIn(TextIn(bytes));
+    if (!number) return Record(ERROR_INVALID_DATA);
+    *value = *number;
+    return TRUE;
+  }
   if (bytes.size() != sizeof *value) return Record(bytes.size() > sizeof *value ? ERROR_MORE_DATA : ERROR_INVALID_DATA);
   std::memcpy(value, bytes.data(), sizeof *value);
   return TRUE;
@@ -61,10 +90,7 @@ BOOL CRegistry::ReadInt(LPCWSTR name, int* value) {
 BOOL CRegistry::ReadString(LPCWSTR name, CString& value) {
   std::vector<BYTE> bytes;
   if (!Query(name, bytes)) return FALSE;
-  // The stored text may lack its terminator, or go on after it.
-  std::wstring text(bytes.size() / sizeof(wchar_t), L'\0');
-  std::copy_n(bytes.data(), text.size() * sizeof(wchar_t), reinterpret_cast<BYTE*>(text.data()));
-  value = text.c_str();
+  value = TextIn(bytes).c_str();
   return TRUE;
 }
 

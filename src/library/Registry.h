@@ -30,7 +30,7 @@ class CRegistry : public CObject {
   BOOL VerifySubKey(LPCWSTR path) { return VerifyKey(m_key, path); }
   BOOL VerifyValue(LPCWSTR name);
 
-  /// These two take a value of any type.
+  /// These two take a value of any type; a text holds a number in decimal, as a person who mends a setting writes it.
   BOOL ReadInt(LPCWSTR name, int* value);
   BOOL ReadString(LPCWSTR name, CString& value);
   BOOL WriteInt(LPCWSTR name, int value);

@@ -65,6 +65,11 @@ BOOL CTolvaDialogsDLL::WriteProfileString(LPCWSTR section, LPCWSTR entry, LPCWST
   return CreateSection(section) && m_registry.WriteString(entry, value);
 }
 
+BOOL CTolvaDialogsDLL::HasProfileValue(LPCWSTR section, LPCWSTR entry) {
+  const KeyCloser closer(m_registry);
+  return OpenSection(section) && m_registry.VerifyValue(entry);
+}
+
 BOOL CTolvaDialogsDLL::DeleteProfileValue(LPCWSTR section, LPCWSTR entry) {
   const KeyCloser closer(m_registry);
   return OpenSection(section) && m_registry.DeleteValue(entry);

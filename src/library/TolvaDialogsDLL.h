@@ -14,11 +14,12 @@ class CTolvaDialogsDLL final : public CWinApp {
   int ExitInstance() override;
 
   /// A section is the key named by the host's key path followed directly by the section's name. A value that is missing
-  /// reads as the default; one that cannot be read, as 0 or as an empty text.
+  /// reads as the default; one that cannot be read, as 0 or as an empty text. A number may be stored as its text.
   UINT GetProfileInt(LPCWSTR section, LPCWSTR entry, int defaultValue) override;
   CString GetProfileString(LPCWSTR section, LPCWSTR entry, LPCWSTR defaultValue = nullptr) override;
   BOOL WriteProfileInt(LPCWSTR section, LPCWSTR entry, int value) override;
   BOOL WriteProfileString(LPCWSTR section, LPCWSTR entry, LPCWSTR value) override;
+  BOOL HasProfileValue(LPCWSTR section, LPCWSTR entry);
   /// FALSE when there was no such value.
   BOOL DeleteProfileValue(LPCWSTR section, LPCWSTR entry);
 

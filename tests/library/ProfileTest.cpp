@@ -24,6 +24,15 @@ TEST_F(Profile, MissingValuesGiveTheDefaultAndUnreadableOnesZero) {
   EXPECT_EQ(theApp.GetProfileInt(L"Section", L"Short", 7), 0u);
 }
 
+TEST_F(Profile, ANumberMayBeStoredAsItsText) {
+  const std::pair<const wchar_t*, UINT> cases[] = {
+      {L"2", 2}, {L" -7 ", static_cast<UINT>(-7)}, {L"x2", 0}, {L"2x", 0}, {L"", 0}, {L"99999999999", 0}};
+  for (const auto& [text, number] : cases) {
+    Store(L"Section", L"Count", REG_SZ, text, static_cast<DWORD>((wcslen(text) + 1) * sizeof(wchar_t)));
+    EXPECT_EQ(theApp.GetProfileInt(L"Section", L"Count", 7), number) << text;
+  }
+}
+
 TEST_F(Profile, TextsOfAnyLengthComeBackWhole) {
   for (const int length : {0, 1, 99, 100, 5000}) {
     const CString text(L'é', length);

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "format/number/CustomFormats.h"
 #include "number/NumberPageTest.h"
 
@@ -44,11 +46,32 @@ TEST_F(CustomFormats, ATypedFormatIsUsedAtOnceAndListedFromThenOn) {
   });
 }
 
-TEST_F(CustomFormats, ADamagedCountIsNotBelieved) {
-  const std::vector<CString> formats{L"0 a", L"0 b"};
-  SaveCustomFormats(formats);
-  theApp.WriteProfileInt(L"NumberFormat\\Custom", L"Nb of Custom Formats", INT_MAX);
-  EXPECT_EQ(LoadCustomFormats(), formats);
+TEST_F(CustomFormats, ACountThatDisagreesWithTheFormatsLosesNoneAndAddsNoBlank) {
+  const std::wstring key = m_sandbox.KeyPath() + L"NumberFormat\\Custom";
+  const auto storeCount = [&](DWORD type, const void* data, DWORD size) {
+    RegSetKeyValueW(HKEY_CURRENT_USER, key.c_str(), L"Nb of Custom Formats", type, data, size);
+  };
+  const DWORD thousand = 1000;
+  const DWORD three = 3;
+  const std::function<void()> damages[] = {
+      [&] { storeCount(REG_SZ, L"2", sizeof L"2"); },
+      [&] { storeCount(REG_DWORD, &thousand, sizeof thousand); },
+      [&] { storeCount(REG_DWORD, &three, sizeof three); },
+  };
+  for (const auto& damage : damages) {
+    Store(L"");
+    SaveCustomFormats(std::vector<CString>{L"0 a", L"", L"0 b"});
+    damage();
+    Open([&](User& user) {
+      user.Pick(IDC_NUMBER_CATEGORY, L"Custom");
+      EXPECT_EQ(UsersEntries(user), (Texts{L"0 a", L"0 b"}));
+      user.Type(IDC_CUSTOM_FORMAT, L"0 c");
+      user.Press(VK_TAB);
+    });
+    EXPECT_EQ(LoadCustomFormats(), (std::vector<CString>{L"0 a", L"0 b", L"0 c"}));
+    EXPECT_EQ(theApp.GetProfileInt(L"NumberFormat\\Custom", L"Nb of Custom Formats", 0), 3u);
+    EXPECT_FALSE(theApp.HasProfileValue(L"NumberFormat\\Custom", L"3"));
+  }
 }
 
 TEST_F(CustomFormats, RemovingClosesTheGapAndMovesOn) {

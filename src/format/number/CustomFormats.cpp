@@ -7,8 +7,6 @@ namespace {
 
 constexpr wchar_t kSection[] = L"NumberFormat\\Custom";
 constexpr wchar_t kCountEntry[] = L"Nb of Custom Formats";
-/// A larger count is probably damaged, and is believed only as far as there are formats.
-constexpr int kLargestTrustedCount = 1000;
 
 constexpr const wchar_t* kBuiltInFormats[] = {
     L"0",
@@ -51,13 +49,13 @@ CString CustomFormatForViewingLocale(CString format) {
   return format;
 }
 
+// The count may be damaged, and the formats are those that are there; an empty value is none. Nothing else is left
+// behind, since saving removes what lies beyond the count.
 std::vector<CString> LoadCustomFormats() {
   std::vector<CString> formats;
-  const int count = theApp.GetProfileInt(kSection, kCountEntry, 0);
-  for (int index = 0; index < count; ++index) {
+  for (int index = 0; theApp.HasProfileValue(kSection, EntryName(index)); ++index) {
     const CString format = theApp.GetProfileString(kSection, EntryName(index));
-    if (format.IsEmpty() && count > kLargestTrustedCount) break;
-    formats.push_back(format);
+    if (!format.IsEmpty()) formats.push_back(format);
   }
   return formats;
 }
@@ -66,4 +64,7 @@ void SaveCustomFormats(std::span<const CString> formats) {
   int count = 0;
   for (const CString& format : formats) theApp.WriteProfileString(kSection, EntryName(count++), format);
   theApp.WriteProfileInt(kSection, kCountEntry, count);
+  for (int index = count; theApp.HasProfileValue(kSection, EntryName(index)); ++index) {
+    theApp.DeleteProfileValue(kSection, EntryName(index));
+  }
 }
