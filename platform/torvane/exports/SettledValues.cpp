@@ -29,6 +29,12 @@ TimeAxisInfo SettledTimeAxis(const Graph& graph) {
   return stored.on && laidOutSince ? TimeScaleOf(graph) : stored;
 }
 
+/// A time axis draws with a date format of its own choosing where the user has chosen none.
+NumberFormat SettledFormat(const Graph& graph, Attr<NumberFormat> attribute, bool isTimeAxis) {
+  const NumberFormat stored = graph.Get(attribute);
+  return isTimeAxis ? DateFormat(stored, TimeScaleOf(graph)) : stored;
+}
+
 ShortRect SettledBox(Graph& graph, Box Scene::*box) {
   const auto scene = SceneOf(graph);
   const RECT rect = scene->ToVirtual((*scene).*box);
@@ -45,6 +51,10 @@ bool ReadSettled(Graph& graph, GraphAttrId attribute, void* value) {
     case ATTR_X_RANGE: return Give(value, SettledRange(graph, ATTR_X_RANGE, NumericAxis::X));
     case ATTR_Z_RANGE: return Give(value, SettledRange(graph, ATTR_Z_RANGE, NumericAxis::Z));
     case ATTR_TIME_AXIS: return Give(value, SettledTimeAxis(graph));
+    case ATTR_X_FORMAT: return Give(value, SettledFormat(graph, ATTR_X_FORMAT, graph.HasDateGroups()));
+    case ATTR_Y1_FORMAT:
+      return Give(value, SettledFormat(graph, ATTR_Y1_FORMAT,
+                                       graph.Kind() == ChartKind::Gantt && graph.Get(ATTR_TIME_AXIS).on));
     case ATTR_PLOT_RECT: return Give(value, SettledBox(graph, &Scene::plot));
     case ATTR_LEGEND_RECT: return Give(value, SettledBox(graph, &Scene::legend));
     default: return false;

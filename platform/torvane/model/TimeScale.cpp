@@ -1,5 +1,6 @@
 #include "torvane/model/TimeScale.h"
 
+#include <qmlocale/qmlocale.h>
 #include <torvane/format.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <cmath>
 #include <cwchar>
 
+#include "torvane/format/Notation.h"
 #include "torvane/model/Extent.h"
 
 namespace torvane {
@@ -169,6 +171,19 @@ std::vector<double> TimeTicks(const TimeAxisInfo& scale, int count, int unit) {
     ticks.push_back(tick);
   }
   return ticks;
+}
+
+// Months read as the customary short form of the viewer, which a user can also choose from a list of date formats.
+NumberFormat DateFormat(NumberFormat format, const TimeAxisInfo& scale) {
+  constexpr int kYearFirst = 2;  // of LOCALE_ILDATE
+  if (format.kind > NUMFMT_GENERAL) return format;
+  format.kind = NUMFMT_DATE;
+  const bool yearFirst = LocaleNumber(GetPreferredViewingLocale(), LOCALE_ILDATE) == kYearFirst;
+  const std::wstring_view pattern = scale.majorUnit == UNIT_YEAR    ? L"yyyy"
+                                    : scale.majorUnit == UNIT_MONTH ? (yearFirst ? L"yy'-'MMM" : L"MMM'-'yy")
+                                                                    : L"d MMM";
+  format.datePattern[pattern.copy(format.datePattern, NUMFMT_PATTERN_SIZE - 1)] = L'\0';
+  return format;
 }
 
 }  // namespace torvane

@@ -10,6 +10,10 @@ namespace torvane {
 /// positive. It spans the dates of the groups, or the tasks of a Gantt chart.
 TimeAxisInfo TimeScaleOf(const Graph& graph);
 
+/// The user's format of a time axis, or when that is general or not set, a date format that suits the distance between
+/// the labels.
+NumberFormat DateFormat(NumberFormat format, const TimeAxisInfo& scale);
+
 /// The day serial of each group: its label when every label is a date or a serial, else the months from January 2000.
 std::vector<double> GroupDates(const Graph& graph);
 

@@ -1,3 +1,5 @@
+#include <torvane/format.h>
+
 #include "host/gridscale/GridScaleTest.h"
 #include "resources/number/NumberFormatIds.h"
 
@@ -129,6 +131,26 @@ TEST_F(GridScaleDialog, NumbersCurrenciesAndDatesFollowTheViewingLocale) {
     });
     EXPECT_EQ(m_chart.Read(ATTR_Y2_FORMAT).kind, NUMFMT_DATE);
     EXPECT_EQ(m_chart.Read(ATTR_Y1_FORMAT).kind, NUMFMT_UNSET);
+  }
+}
+
+TEST_F(GridScaleDialog, ADateAxisOpensOnTheDatesThatItShows) {
+  for (const wchar_t* locale : {L"en-US", L"de-DE", L"ja-JP"}) {
+    const test::ScopedLocale viewing(locale);
+    m_chart.Load(L"time");
+    const NumberFormat before = m_chart.Read(ATTR_X_FORMAT);
+    Run(kGroup, kNumbers, [&](User& user) {
+      EXPECT_EQ(user.SelectedText(IDC_NUMBER_CATEGORY), L"Date");
+      const NumberFormat drawn = m_chart.Read(ATTR_X_FORMAT);
+      wchar_t text[64] = L"";
+      StdFormat(37294.51, &drawn, 0, text, std::size(text));
+      EXPECT_EQ(user.Text(IDC_NUMBER_SAMPLE), text) << locale;
+      user.Inspect("axes-numbers-time-" + test::Narrow(locale));
+      // What the axis shows is among the date formats, so that opening them changes nothing.
+      user.Click(IDOK);
+    });
+    EXPECT_EQ(m_chart.Read(ATTR_X_FORMAT).kind, NUMFMT_DATE);
+    EXPECT_STREQ(m_chart.Read(ATTR_X_FORMAT).datePattern, before.datePattern) << locale;
   }
 }
 

@@ -124,15 +124,6 @@ Axis ReadNumericAxis(const Graph& graph, const NumericAttributes& attributes, Nu
   return axis;
 }
 
-/// The user's date format, or one that suits the distance between the labels.
-NumberFormat DateFormat(NumberFormat format, short unit) {
-  if (format.kind > NUMFMT_GENERAL) return format;
-  format.kind = NUMFMT_DATE;
-  const std::wstring_view pattern = unit == UNIT_YEAR ? L"yyyy" : unit == UNIT_MONTH ? L"MMM yy" : L"d MMM";
-  format.datePattern[pattern.copy(format.datePattern, NUMFMT_PATTERN_SIZE - 1)] = L'\0';
-  return format;
-}
-
 void UseTimeScale(Axis& axis, const TimeAxisInfo& time, const NumberFormat& userFormat) {
   const double spare = time.maximum > time.minimum ? 0 : 1;  // a single day stands in the middle
   axis.scale = {.minimum = time.minimum - spare, .maximum = time.maximum + spare};
@@ -140,7 +131,7 @@ void UseTimeScale(Axis& axis, const TimeAxisInfo& time, const NumberFormat& user
   axis.minors = TimeTicks(time, time.minorCount, time.minorUnit);
   axis.labelSkip = 1;
   axis.labels.clear();
-  const NumberFormat format = DateFormat(userFormat, time.majorUnit);
+  const NumberFormat format = DateFormat(userFormat, time);
   for (const double date : axis.majors) axis.labels.push_back({date, FormatNumber(date, format)});
 }
 
