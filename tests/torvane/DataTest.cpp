@@ -1,5 +1,6 @@
 #include <cmath>
 #include <functional>
+#include <span>
 
 #include "Chart.h"
 
@@ -102,6 +103,22 @@ auto SecondSeriesSuppressed(short rescale) {
   };
 }
 
+void ExpectScales(std::span<const ScaleCase> cases, double tolerance) {
+  for (const ScaleCase& expected : cases) {
+    SCOPED_TRACE(expected.name);
+    Chart chart;
+    chart.SetData(expected.data);
+    expected.setUp(chart);
+    double minimum = 0;
+    double maximum = 0;
+    short gridlines = 0;
+    ASSERT_TRUE(GetAxisScaleMinMax(chart, expected.axis, &minimum, &maximum, &gridlines));
+    EXPECT_NEAR(minimum, expected.minimum, tolerance);
+    EXPECT_NEAR(maximum, expected.maximum, tolerance);
+    EXPECT_EQ(gridlines, expected.gridlines);
+  }
+}
+
 TEST(Scales, TakeInTheDataInRoundSteps) {
   const ScaleCase cases[] = {
       {"plain", {{12, 74}}, AsItIs, 0, 80, 3},
@@ -125,19 +142,18 @@ TEST(Scales, TakeInTheDataInRoundSteps) {
       {"manual interval", {{74}}, Interval(25), 0, 75, 2},
       {"interval too small", {{74}}, Interval(1e-9), 0, 80, 3},
   };
-  for (const ScaleCase& expected : cases) {
-    SCOPED_TRACE(expected.name);
-    Chart chart;
-    chart.SetData(expected.data);
-    expected.setUp(chart);
-    double minimum = 0;
-    double maximum = 0;
-    short gridlines = 0;
-    ASSERT_TRUE(GetAxisScaleMinMax(chart, expected.axis, &minimum, &maximum, &gridlines));
-    EXPECT_NEAR(minimum, expected.minimum, 1e-9);
-    EXPECT_NEAR(maximum, expected.maximum, 1e-9);
-    EXPECT_EQ(gridlines, expected.gridlines);
-  }
+  ExpectScales(cases, 1e-9);
+}
+
+TEST(Scales, AutomaticBoundsAreTheDecimalsThatTheyStandFor) {
+  // Sums of steps such as 0.1 carry the noise of binary fractions, which the bounds and gridlines do not.
+  const ScaleCase cases[] = {
+      {"both automatic", {{0.31, 0.52}}, ZeroOptional, 0.3, 0.55, 4},
+      {"manual interval", {{0.31, 0.52}}, [](Chart& chart) { ZeroOptional(chart), Interval(0.1)(chart); }, 0.3, 0.6, 2},
+      {"manual minimum", {{0.95, 1.05}}, Range(RANGE_MANUAL_MINIMUM, 0.7, 0), 0.7, 1.1, 3},
+      {"manual minimum, round steps", {{12, 83}}, Range(RANGE_MANUAL_MINIMUM, 75, 0), 75, 83, 3},
+  };
+  ExpectScales(cases, 0);
 }
 
 TEST(Scales, StayFiniteForExtremeData) {

@@ -162,6 +162,19 @@ double RoundStep(double span) {
   return kDecade * power;
 }
 
+/// The value with no more decimals than a few beyond those of the step, so that a sum of steps such as 0.1 + 0.2 reads
+/// as the decimal that it stands for.
+double Decimalized(double value, double step) {
+  constexpr int kDigitsBeyondStep = 10;
+  constexpr int kExactPowers = 22;  // 10 to the 22nd is the last power of ten that a double holds exactly
+  if (!std::isfinite(value) || !(step > 0)) return value;
+  const int places = std::clamp(kDigitsBeyondStep - static_cast<int>(std::floor(std::log10(step))), 0, kExactPowers);
+  const double scale = std::pow(kDecade, places);
+  const double scaled = value * scale;
+  constexpr double kLargestWhole = 9007199254740992.0;  // 2 to the 53rd
+  return std::abs(scaled) < kLargestWhole ? std::round(scaled) / scale : value;
+}
+
 double StepsUp(double steps) { return std::ceil(steps - kTolerance); }
 double StepsDown(double steps) { return std::floor(steps + kTolerance); }
 
@@ -185,8 +198,8 @@ Scale LinearScale(const Extent& extent, Bounds manual, double interval, double l
 
   const bool intervalFits = std::isfinite(interval) && interval >= (high - low) / kMostIntervals;
   const double step = intervalFits ? std::min(interval, high - low) : std::max(RoundStep(high - low), leastStep);
-  if (!manual.minimum) low = StepsDown(low / step) * step;
-  if (!manual.maximum) high = low + std::max(1.0, StepsUp((high - low) / step)) * step;
+  if (!manual.minimum) low = Decimalized(StepsDown(low / step) * step, step);
+  if (!manual.maximum) high = Decimalized(low + std::max(1.0, StepsUp((high - low) / step)) * step, step);
   return {.minimum = low, .maximum = high, .step = step};
 }
 
@@ -228,7 +241,7 @@ bool Scale::Contains(double value) const {
 std::vector<double> Scale::MajorTicks() const {
   std::vector<double> ticks;
   for (int index = 0; index <= kMostIntervals + 2; ++index) {
-    const double tick = logarithmic ? minimum * std::pow(step, index) : minimum + index * step;
+    const double tick = logarithmic ? minimum * std::pow(step, index) : Decimalized(minimum + index * step, step);
     if (!Contains(tick)) break;
     const bool isZero = !logarithmic && std::abs(tick) < step * kTolerance;
     ticks.push_back(isZero ? 0 : tick);
