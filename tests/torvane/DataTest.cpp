@@ -145,13 +145,16 @@ TEST(Scales, TakeInTheDataInRoundSteps) {
   ExpectScales(cases, 1e-9);
 }
 
-TEST(Scales, AutomaticBoundsAreTheDecimalsThatTheyStandFor) {
-  // Sums of steps such as 0.1 carry the noise of binary fractions, which the bounds and gridlines do not.
+TEST(Scales, AnAutomaticBoundIsRoundBesideAManualOne) {
+  // Round, as when both are automatic. Sums of steps such as 0.1 carry the noise of binary fractions, which the bounds
+  // and gridlines do not.
   const ScaleCase cases[] = {
       {"both automatic", {{0.31, 0.52}}, ZeroOptional, 0.3, 0.55, 4},
       {"manual interval", {{0.31, 0.52}}, [](Chart& chart) { ZeroOptional(chart), Interval(0.1)(chart); }, 0.3, 0.6, 2},
       {"manual minimum", {{0.95, 1.05}}, Range(RANGE_MANUAL_MINIMUM, 0.7, 0), 0.7, 1.1, 3},
-      {"manual minimum, round steps", {{12, 83}}, Range(RANGE_MANUAL_MINIMUM, 75, 0), 75, 83, 3},
+      {"manual minimum", {{12, 83}}, Range(RANGE_MANUAL_MINIMUM, 75, 0), 75, 83, 3},
+      {"minimum above the data", {{12, 61}}, Range(RANGE_MANUAL_MINIMUM, 75, 0), 75, 85, 4},
+      {"maximum below the data", {{-61, -12}}, Range(RANGE_MANUAL_MAXIMUM, 0, -75), -86, -75, 5},
   };
   ExpectScales(cases, 0);
 }

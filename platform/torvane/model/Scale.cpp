@@ -152,15 +152,17 @@ Extent ExtentOf(const Graph& graph, NumericAxis axis) {
 
 // ---- Round numbers ----
 
-/// The least of 1, 2 and 5 times a power of ten that cuts the span into no more than the preferred intervals.
-double RoundStep(double span) {
-  const double exact = span / kPreferredIntervals;
-  const double power = std::pow(kDecade, std::floor(std::log10(exact)));
+/// The least of 1, 2 and 5 times a power of ten that is no less than the value.
+double RoundUp(double value) {
+  const double power = std::pow(kDecade, std::floor(std::log10(value)));
   for (double factor : {1, 2, 5}) {
-    if (factor * power >= exact * (1 - kTolerance)) return factor * power;
+    if (factor * power >= value * (1 - kTolerance)) return factor * power;
   }
   return kDecade * power;
 }
+
+/// The round step that cuts the span into no more than the preferred intervals.
+double RoundStep(double span) { return RoundUp(span / kPreferredIntervals); }
 
 /// The value with no more decimals than a few beyond those of the step, so that a sum of steps such as 0.1 + 0.2 reads
 /// as the decimal that it stands for.
@@ -188,7 +190,8 @@ Scale LinearScale(const Extent& extent, Bounds manual, double interval, double l
   double low = manual.minimum.value_or(extent.IsEmpty() ? 0 : extent.low);
   double high = manual.maximum.value_or(extent.IsEmpty() ? 0 : extent.high);
   if (!IsSpan(low, high)) {
-    const auto room = [](double bound) { return std::max(std::abs(bound) / kDecade, 1.0); };
+    // A round distance, so that the automatic bound and the steps are round too.
+    const auto room = [](double bound) { return RoundUp(std::max(std::abs(bound) / kDecade, 1.0)); };
     if (manual.maximum) {
       low = high - room(high);
     } else {

@@ -161,6 +161,22 @@ TEST_F(NumericScale, ALogarithmicScaleIsAutomaticAndStaysSoWhenLeft) {
   EXPECT_EQ(m_chart.Read(ATTR_Y1_RANGE).minimum, -10);
 }
 
+TEST_F(NumericScale, AMinimumAboveTheDataGetsARoundMaximumAndRoundSteps) {
+  Edit(kY1, kScales, [](User& user) {
+    user.Click(IDC_AUTO_MINIMUM);
+    user.Type(IDC_SCALE_MINIMUM, L"75");
+    user.Click(IDC_AUTO_INTERVAL);
+    EXPECT_EQ(user.Text(IDC_MAJOR_INTERVAL), L"2");
+    user.Click(IDC_AUTO_INTERVAL);
+    user.Inspect("axes-scale-minimum-above-data");
+  });
+  double minimum = 0;
+  double maximum = 0;
+  short gridlines = 0;
+  GetAxisScaleMinMax(m_chart.graph, TV_AXIS_Y1, &minimum, &maximum, &gridlines);
+  EXPECT_EQ(std::tuple(minimum, maximum, gridlines), std::tuple(75.0, 85.0, short{4}));
+}
+
 TEST_F(NumericScale, TheRangeShowsOnEveryKindOfAxis) {
   const std::pair<const wchar_t*, Axis> cases[] = {
       {L"dual-axes", kY2}, {L"scatter", kX}, {L"histogram", kX},  {L"gauge", kY1},
