@@ -106,10 +106,11 @@ TEST_F(NumberPageTest, TheStyleOfNegativeAmountsIsTheChartsAndOutlastsReopening)
   const struct {
     const wchar_t *viewing, *currency;
     std::array<const wchar_t*, kNegativeStyleCount> amounts;
+    const char* picture;
   } cases[] = {
-      {L"en-US", L"USD", {L"USD -12,345.10", L"USD -12,345.10", L"(USD 12,345.10)", L"(USD 12,345.10)"}},
-      {L"de-DE", L"USD", {L"-12.345,10 USD", L"-12.345,10 USD", L"-12.345,10 USD", L"-12.345,10 USD"}},
-      {L"de-DE", L"€", {L"-12.345,10 €", L"-12.345,10 €", L"-12.345,10 €", L"-12.345,10 €"}},
+      {L"en-US", L"USD", {L"USD -12,345.10", L"USD -12,345.10", L"(USD 12,345.10)", L"(USD 12,345.10)"}, "usd-en-US"},
+      {L"de-DE", L"USD", {L"-12.345,10 USD", L"-12.345,10 USD", L"-12.345,10 USD", L"-12.345,10 USD"}, "usd-de-DE"},
+      {L"de-DE", L"€", {L"-12.345,10 €", L"-12.345,10 €", L"-12.345,10 €", L"-12.345,10 €"}, "euro-de-DE"},
   };
   const wchar_t* colors[] = {L"", L"RED", L"", L"RED"};
   for (const auto& row : cases) {
@@ -131,6 +132,7 @@ TEST_F(NumberPageTest, TheStyleOfNegativeAmountsIsTheChartsAndOutlastsReopening)
         NumberFormat listed = Stored();
         SetNegativeStyle(listed, static_cast<NegativeStyle>(user.Selection(IDC_NEGATIVE_STYLE)));
         EXPECT_STREQ(FormatSample(NegativeSampleValue(2), listed), drawn) << row.viewing << " " << style;
+        if (style == 3) user.Inspect(std::string("number-negative-") + row.picture);
       });
       EXPECT_STREQ(FormatSample(NegativeSampleValue(2), Stored()), drawn);
     }

@@ -134,6 +134,28 @@ TEST_F(GridScaleDialog, NumbersCurrenciesAndDatesFollowTheViewingLocale) {
   }
 }
 
+TEST_F(GridScaleDialog, ANumberFormatMadeInAnotherLocaleReadsInTheViewers) {
+  const std::pair<const wchar_t*, const wchar_t*> cases[] = {{L"en-US", L"12,345.00"}, {L"de-DE", L"12.345,00"}};
+  for (const auto& [made, sample] : cases) {
+    m_chart.Load(L"dual-axes");
+    {
+      const test::ScopedLocale making(made);
+      Edit(kY2, kNumbers, [](User& user) {
+        user.Pick(IDC_NUMBER_CATEGORY, L"Number");
+        user.Tick(IDC_THOUSAND_SEPARATOR);
+      });
+    }
+    for (const auto& [viewing, shown] : cases) {
+      const test::ScopedLocale locale(viewing);
+      Run(kY2, kNumbers, [&](User& user) {
+        EXPECT_EQ(user.Text(IDC_NUMBER_SAMPLE), shown) << made << " " << viewing;
+        user.Inspect("axes-numbers-made-" + test::Narrow(made) + "-" + test::Narrow(viewing));
+        user.Press(VK_ESCAPE);
+      });
+    }
+  }
+}
+
 TEST_F(GridScaleDialog, ADateAxisOpensOnTheDatesThatItShows) {
   for (const wchar_t* locale : {L"en-US", L"de-DE", L"ja-JP"}) {
     const test::ScopedLocale viewing(locale);
