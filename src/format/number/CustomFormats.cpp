@@ -49,8 +49,8 @@ CString CustomFormatForViewingLocale(CString format) {
   return format;
 }
 
-// The count may be damaged, and the formats are those that are there; an empty value is none. Nothing else is left
-// behind, since saving removes what lies beyond the count.
+// The count may be damaged, so the formats are the values that follow one another from the first, and an empty value
+// is none. Saving removes what lies beyond them.
 std::vector<CString> LoadCustomFormats() {
   std::vector<CString> formats;
   for (int index = 0; theApp.HasProfileValue(kSection, EntryName(index)); ++index) {
@@ -64,7 +64,5 @@ void SaveCustomFormats(std::span<const CString> formats) {
   int count = 0;
   for (const CString& format : formats) theApp.WriteProfileString(kSection, EntryName(count++), format);
   theApp.WriteProfileInt(kSection, kCountEntry, count);
-  for (int index = count; theApp.HasProfileValue(kSection, EntryName(index)); ++index) {
-    theApp.DeleteProfileValue(kSection, EntryName(index));
-  }
+  while (theApp.DeleteProfileValue(kSection, EntryName(count))) ++count;
 }
