@@ -127,8 +127,22 @@ BOOL CBasePageTab::IsLegendShown() const { return Graph().Read(LegendShownAttrib
 
 void CBasePageTab::ShowLegend(BOOL show) {
   Graph().SetAttrSI(LegendShownAttribute(Graph()), show);
-  const PlacementFlags others = Graph().GetPlacementFlags(FALSE, FALSE) & ~TV_PLACE_LEGEND;
-  PlaceDefaultElements(show ? others | TV_PLACE_LEGEND : others, PLACEMENT_LEGEND_RIGHT);
+  if (show) {
+    PlaceLegendAgain();
+  } else {
+    PlaceDefaultElements(Graph().GetPlacementFlags(FALSE, FALSE) & ~TV_PLACE_LEGEND, PLACEMENT_LEGEND_RIGHT);
+  }
+}
+
+void CBasePageTab::PlaceLegendAgain() {
+  if (Graph().IsLegendPlacementOff()) {
+    CClientDC dc(this);
+    Graph().RecalcLegend(&dc, m_env, m_selection);
+  } else {
+    const bool above = Graph().Read(ATTR_LEGEND_PLACEMENT) == LEGEND_ABOVE;
+    PlaceDefaultElements(Graph().GetPlacementFlags(FALSE, TRUE),
+                         above ? PLACEMENT_LEGEND_ABOVE : Graph().GetPlacementMode());
+  }
 }
 
 void CBasePageTab::PlaceDefaultElements(PlacementFlags flags, int mode) {

@@ -74,7 +74,10 @@ class CBasePageTab : public CBaseDialog {
   void OnSliderChanged(int sliderId, int value) override;
 
   BOOL IsLegendShown() const;
+  /// A legend that comes back takes the place that it had.
   void ShowLegend(BOOL show);
+  /// Where the chart says it is; one that the user has moved stays there.
+  void PlaceLegendAgain();
   void PlaceDefaultElements(PlacementFlags flags, int mode);
   void RestoreSlices();
   /// Writes a number format; a pie's total takes it too.

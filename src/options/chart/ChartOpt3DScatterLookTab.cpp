@@ -22,14 +22,20 @@ BOOL CChartOpt3DScatterLookTab::OnInitDialog() {
   CBasePageTab::OnInitDialog();
   BindCheck(IDC_3D_LINK_WALLS, ATTR_3D_WALLS_LINKED);
   Tick(IDC_SHOW_LEGEND, IsLegendShown());
-  OnShowLegend();
+  EnableLegendControls();
   Combo(IDC_3D_LEGEND_LAYOUT).SetCurSel(LegendLayoutIndex(Graph()));
   Combo(IDC_3D_LEGEND_FRAME).SetCurSel(LegendFrameIndex(Graph()));
   return TRUE;
 }
 
+void CChartOpt3DScatterLookTab::EnableLegendControls() {
+  Enable({IDC_3D_LEGEND_LAYOUT_LABEL, IDC_3D_LEGEND_LAYOUT, IDC_3D_LEGEND_FRAME_LABEL, IDC_3D_LEGEND_FRAME},
+         IsTicked(IDC_SHOW_LEGEND));
+}
+
 void CChartOpt3DScatterLookTab::OnShowLegend() {
   ShowLegend(IsTicked(IDC_SHOW_LEGEND));
+  EnableLegendControls();
   UpdatePreview(FALSE);
 }
 

@@ -12,6 +12,7 @@ class CChartOpt3DScatterLookTab final : public CBasePageTab {
   BOOL OnInitDialog() override;
 
  private:
+  void EnableLegendControls();
   void OnShowLegend();
   void OnLegendLayout();
   void OnLegendFrame();

@@ -27,8 +27,6 @@ class CChartOptLookTab final : public CBasePageTab {
   void RefreshLegend();
   void SelectLegendCombos();
   void PlaceLegend(int mode);
-  /// Where the chart says it is.
-  void PlaceLegendAgain();
   void SetSeriesLabels(int place);
   void OnShowLegend();
   void OnLegendPlacement();

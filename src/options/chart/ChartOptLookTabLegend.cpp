@@ -1,6 +1,5 @@
 // CChartOptLookTab: the legend, or the series labels that replace it.
 
-#include "mfc/DC.h"
 #include "options/ComboRows.h"
 #include "options/chart/ChartOptLookTab.h"
 #include "options/chart/LegendStyle.h"
@@ -61,25 +60,9 @@ void CChartOptLookTab::SelectLegendCombos() {
 
 void CChartOptLookTab::PlaceLegend(int mode) { PlaceDefaultElements(Graph().GetPlacementFlags(FALSE, TRUE), mode); }
 
-void CChartOptLookTab::PlaceLegendAgain() {
-  if (Graph().IsLegendPlacementOff()) {
-    CClientDC dc(this);
-    Graph().RecalcLegend(&dc, Env(), Selection());
-  } else {
-    const bool above = Graph().Read(ATTR_LEGEND_PLACEMENT) == LEGEND_ABOVE;
-    PlaceLegend(above ? PLACEMENT_LEGEND_ABOVE : Graph().GetPlacementMode());
-  }
-}
-
 void CChartOptLookTab::OnShowLegend() {
-  const bool show = IsTicked(IDC_SHOW_LEGEND);
   if (HasControl(IDC_USE_SERIES_LABELS)) Graph().SetAttrSI(ATTR_SERIES_LABELS, SERIES_LABELS_OFF);
-
-  // Showing a legend puts it on the right, but this one has a place of its own.
-  const short placement = Graph().Read(ATTR_LEGEND_PLACEMENT);
-  ShowLegend(show);
-  Graph().SetAttrSI(ATTR_LEGEND_PLACEMENT, placement);
-  if (show) PlaceLegendAgain();
+  ShowLegend(IsTicked(IDC_SHOW_LEGEND));
   RefreshFromGraph();
 }
 

@@ -81,6 +81,34 @@ TEST_F(Scatter3DPages, TheLegendTakesALayoutAndAFrame) {
   });
 }
 
+TEST_F(Scatter3DPages, TheLegendKeepsItsPlaceAndItsControlsGreyWithIt) {
+  constexpr int kLegendControls[] = {IDC_3D_LEGEND_LAYOUT_LABEL, IDC_3D_LEGEND_LAYOUT, IDC_3D_LEGEND_FRAME_LABEL,
+                                     IDC_3D_LEGEND_FRAME};
+  const auto expectEnabled = [&](User& user, bool enabled) {
+    for (const int id : kLegendControls) EXPECT_EQ(user.IsEnabled(id), enabled) << id;
+  };
+  m_chart.Write(ATTR_3D_LEGEND_SHOWN, FALSE);
+  m_chart.Write(ATTR_LEGEND_PLACEMENT, LEGEND_BELOW);
+  ChartOptions(Scatter3DLook, [&](User& user) {
+    expectEnabled(user, false);
+    user.Tick(IDC_SHOW_LEGEND);
+    expectEnabled(user, true);
+    user.Inspect("scatter3d-look-legend");
+    user.Tick(IDC_SHOW_LEGEND, false);
+    expectEnabled(user, false);
+    user.Inspect("scatter3d-look-no-legend");
+    user.Tick(IDC_SHOW_LEGEND);
+  });
+  EXPECT_EQ(m_chart.Read(ATTR_LEGEND_PLACEMENT), LEGEND_BELOW);
+
+  ChartOptions(Scatter3DDisplayStatus, [](User& user) {
+    user.Tick(IDC_3D_LEGEND, false);
+    user.Tick(IDC_3D_LEGEND);
+  });
+  EXPECT_TRUE(m_chart.Read(ATTR_3D_LEGEND_SHOWN));
+  EXPECT_EQ(m_chart.Read(ATTR_LEGEND_PLACEMENT), LEGEND_BELOW);
+}
+
 TEST_F(Scatter3DPages, AGridRunsOverTwoSidesOfTheCube) {
   const struct {
     int check;
