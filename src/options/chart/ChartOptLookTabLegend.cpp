@@ -42,9 +42,7 @@ void CChartOptLookTab::RefreshLegend() {
   Combo(IDC_SERIES_LABEL_PLACE).SetCurSel(place - SERIES_LABELS_AT_START);
 
   SelectLegendCombos();
-  if (HasControl(IDC_USE_SERIES_LABELS) || Family() != ChartFamily::Waterfall) {
-    Enable(kLegendControls, shown && !seriesLabels);
-  }
+  Enable(kLegendControls, shown && !seriesLabels);
   if (HasControl(IDC_LEGEND_VALUES)) {
     const bool numbers = IsTicked(IDC_LEGEND_VALUES) || IsTicked(IDC_LEGEND_PERCENTS);
     Enable({IDC_LEGEND_VALUES, IDC_LEGEND_PERCENTS}, shown);

@@ -32,21 +32,23 @@ constexpr ToolTip kFunnelToolTips[] = {
     {IDC_LABELS_AT_SIDE, IDS_TIP_LABELS_AT_SIDE},
 };
 
-/// The controls of one of a slice's two labels: a combo on the pie page, a pair of radios on the funnel page.
+/// The controls of one of a slice's two labels: a combo with its caption on the pie page, a pair of radios on the
+/// funnel page.
 struct SliceLabel {
   DataLabelContent bit;
   Attr<short> position;
   int check;
+  int caption;
   int combo;
   int insideRadio;
   int outsideRadio;
 };
 
 constexpr SliceLabel kSliceLabels[] = {
-    {LABEL_VALUE, ATTR_SLICE_VALUE_POSITION, IDC_SLICE_VALUES, IDC_SLICE_VALUE_LOCATION, IDC_VALUES_INSIDE,
-     IDC_VALUES_OUTSIDE},
-    {LABEL_TEXT, ATTR_SLICE_TEXT_POSITION, IDC_SLICE_NAMES, IDC_SLICE_TEXT_LOCATION, IDC_NAMES_INSIDE,
-     IDC_NAMES_OUTSIDE},
+    {LABEL_VALUE, ATTR_SLICE_VALUE_POSITION, IDC_SLICE_VALUES, IDC_VALUE_LOCATION_LABEL, IDC_SLICE_VALUE_LOCATION,
+     IDC_VALUES_INSIDE, IDC_VALUES_OUTSIDE},
+    {LABEL_TEXT, ATTR_SLICE_TEXT_POSITION, IDC_SLICE_NAMES, IDC_LABEL_LOCATION_LABEL, IDC_SLICE_TEXT_LOCATION,
+     IDC_NAMES_INSIDE, IDC_NAMES_OUTSIDE},
 };
 
 constexpr short kPiePositions[] = {SLICE_LABEL_CENTER, SLICE_LABEL_INSIDE_EDGE, SLICE_LABEL_OUTSIDE_EDGE,
@@ -85,7 +87,7 @@ void CSliceLabelTab::RefreshFromGraph() {
   for (const SliceLabel& label : kSliceLabels) {
     const bool shown = content & label.bit;
     Tick(label.check, shown);
-    Enable({label.combo, label.insideRadio, label.outsideRadio}, shown);
+    Enable({label.caption, label.combo, label.insideRadio, label.outsideRadio}, shown);
     anyOutside |= shown && IsOutside(label.position);
   }
   Enable(IDC_LABELS_AS_PERCENT, content & LABEL_VALUE);

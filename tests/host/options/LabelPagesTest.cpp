@@ -181,13 +181,22 @@ TEST_F(LabelPages, ASeriesShowsItsLabelsAlone) {
 TEST_F(LabelPages, APieShowsValuesAndNamesWhereAsked) {
   m_chart.Load(L"ring");
   m_chart.Write(ATTR_SLICE_LABEL_CONTENT, {SERIES_EVERY, 0});
-  ChartOptions(PieLabels, [](User& user) {
+  // Each location greys with its caption while its label is off.
+  const auto expectLocations = [](User& user, bool values, bool names) {
+    for (const int id : {IDC_VALUE_LOCATION_LABEL, IDC_SLICE_VALUE_LOCATION}) EXPECT_EQ(user.IsEnabled(id), values);
+    for (const int id : {IDC_LABEL_LOCATION_LABEL, IDC_SLICE_TEXT_LOCATION}) EXPECT_EQ(user.IsEnabled(id), names);
+  };
+  ChartOptions(PieLabels, [&](User& user) {
+    expectLocations(user, false, false);
+    user.Inspect("labels-ring-none");
     ExpectEachChangesPreview(user, {IDC_SLICE_VALUES, IDC_LABELS_AS_PERCENT, IDC_SLICE_VALUE_LOCATION});
+    expectLocations(user, true, false);
     EXPECT_FALSE(user.IsEnabled(IDC_LEADER_LINES));
     EXPECT_TRUE(NumbersFollow(user));
     ExpectEachChangesPreview(user, {IDC_SLICE_NAMES, IDC_SLICE_TEXT_LOCATION});
     user.Inspect("labels-ring");
     ExpectEachChangesPreview(user, {IDC_LEADER_LINES, IDC_SHOW_PIE_NAME, IDC_SHOW_PIE_TOTAL, IDC_SLICE_VALUES});
+    expectLocations(user, false, true);
     EXPECT_FALSE(NumbersFollow(user));
   });
   EXPECT_EQ(SliceContent(3), LABEL_TEXT | LABEL_PERCENT);

@@ -40,24 +40,32 @@ TEST_F(LookPage, EachChartShowsTheControlsThatChangeIt) {
 }
 
 TEST_F(LookPage, AHiddenLegendComesBackAsItWas) {
-  ChartOptions(Look, [](User& user) {
-    user.Pick(IDC_LEGEND_PLACEMENT, L"Legend on Left Side");
-    user.Pick(IDC_LEGEND_LAYOUT, L"Markers to Right of Text");
-    user.Pick(IDC_LEGEND_FRAME, L"Beveled Frame");
-    user.Tick(IDC_SHOW_LEGEND, false);
-    for (const int id : {IDC_LEGEND_PLACEMENT, IDC_LEGEND_LAYOUT, IDC_LEGEND_FRAME}) EXPECT_FALSE(user.IsEnabled(id));
-  });
-  ChartOptions(Look, [](User& user) {
-    user.Tick(IDC_SHOW_LEGEND);
-    EXPECT_EQ(user.SelectedText(IDC_LEGEND_PLACEMENT), L"Legend on Left Side");
-    EXPECT_EQ(user.SelectedText(IDC_LEGEND_LAYOUT), L"Markers to Right of Text");
-    EXPECT_EQ(user.SelectedText(IDC_LEGEND_FRAME), L"Beveled Frame");
-    user.Inspect("look-framed");
-  });
-  EXPECT_EQ(m_chart.Read(ATTR_LEGEND_PLACEMENT), LEGEND_LEFT);
-  EXPECT_EQ(m_chart.Read(ATTR_LEGEND_FRAME).style, FRAME_BEVELED);
-  EXPECT_EQ(m_chart.Read(OBJ_LEGEND_TEXT, 0, 0, ATTR_TEXT_ALIGNMENT), TEXT_ALIGN_RIGHT);
-  EXPECT_EQ(m_chart.Read(OBJ_LEGEND_BOX, 0, 0, ATTR_FILL_MODE), PAINT_COLOR);
+  constexpr int kLegendControls[] = {IDC_LEGEND_PLACEMENT_LABEL, IDC_LEGEND_PLACEMENT,   IDC_LEGEND_LAYOUT_LABEL,
+                                     IDC_LEGEND_LAYOUT,          IDC_LEGEND_FRAME_LABEL, IDC_LEGEND_FRAME};
+  for (const wchar_t* chart : {L"column", L"waterfall"}) {
+    SCOPED_TRACE(test::Narrow(chart));
+    m_chart.Load(chart);
+    ChartOptions(Look, [&](User& user) {
+      user.Tick(IDC_SHOW_LEGEND);
+      user.Pick(IDC_LEGEND_PLACEMENT, L"Legend on Left Side");
+      user.Pick(IDC_LEGEND_LAYOUT, L"Markers to Right of Text");
+      user.Pick(IDC_LEGEND_FRAME, L"Beveled Frame");
+      user.Tick(IDC_SHOW_LEGEND, false);
+      for (const int id : kLegendControls) EXPECT_FALSE(user.IsEnabled(id)) << id;
+      user.Inspect("look-no-legend-" + test::Narrow(chart));
+    });
+    ChartOptions(Look, [](User& user) {
+      user.Tick(IDC_SHOW_LEGEND);
+      EXPECT_EQ(user.SelectedText(IDC_LEGEND_PLACEMENT), L"Legend on Left Side");
+      EXPECT_EQ(user.SelectedText(IDC_LEGEND_LAYOUT), L"Markers to Right of Text");
+      EXPECT_EQ(user.SelectedText(IDC_LEGEND_FRAME), L"Beveled Frame");
+      user.Inspect("look-framed");
+    });
+    EXPECT_EQ(m_chart.Read(ATTR_LEGEND_PLACEMENT), LEGEND_LEFT);
+    EXPECT_EQ(m_chart.Read(ATTR_LEGEND_FRAME).style, FRAME_BEVELED);
+    EXPECT_EQ(m_chart.Read(OBJ_LEGEND_TEXT, 0, 0, ATTR_TEXT_ALIGNMENT), TEXT_ALIGN_RIGHT);
+    EXPECT_EQ(m_chart.Read(OBJ_LEGEND_BOX, 0, 0, ATTR_FILL_MODE), PAINT_COLOR);
+  }
 }
 
 TEST_F(LookPage, ALegendBelowAPieDropsItsNumbersUntilItReturns) {
