@@ -34,21 +34,25 @@ void CBasePageTab::InitStockKindRadios() {
 }
 
 void CBasePageTab::OnStockKindClick(int id) {
-  // The type is made anew from the page's controls, which would undo a look that the page has no radio for.
   const bool choosesPrices = std::ranges::count(kPrices, id, &PricesRadio::id) > 0;
   if (!choosesPrices && !IsOneOf(id, IDC_STOCK_WALL_STREET, IDC_STOCK_CANDLE, IDC_DUAL_AXES)) return;
 
-  ChartMinor minor = IsTicked(IDC_DUAL_AXES) ? MINOR_STOCK_DUAL : MINOR_STOCK;
+  // A page without the candle or the dual axes leaves the chart's own as they are.
+  const ChartType type = Graph().GetChartType();
+  const bool dual = HasControl(IDC_DUAL_AXES) ? IsTicked(IDC_DUAL_AXES) : type.minor == MINOR_STOCK_DUAL;
+  ChartMinor minor = dual ? MINOR_STOCK_DUAL : MINOR_STOCK;
   DataVariant variant = IsTicked(IDC_STOCK_WALL_STREET) ? VARIANT_STOCK_WALL_STREET : VARIANT_STOCK_HIGH_LOW;
   if (IsTicked(IDC_STOCK_CANDLE)) {
     minor = MINOR_STOCK_CANDLE;
     variant = VARIANT_STOCK_HIGH_LOW_CLOSE;
     Graph().SetAttr({OBJ_SERIES_RISER, 0, 0}, ATTR_LINE_MODE, PAINT_COLOR);
+  } else if (!HasControl(IDC_STOCK_CANDLE) && type.minor == MINOR_STOCK_CANDLE) {
+    minor = MINOR_STOCK_CANDLE;
   }
   for (const PricesRadio& radio : kPrices) {
     if (IsTicked(radio.id)) variant = radio.variant;
   }
-  Graph().SetChartType(Graph().GetChartType().major, minor);
+  Graph().SetChartType(type.major, minor);
   Graph().SetAttrSI(ATTR_DATA_VARIANT, variant);
   UpdatePreview(FALSE);
 }

@@ -101,4 +101,16 @@ TEST_F(StockPage, TheCloseTickLeavesTheChartTypeAlone) {
   EXPECT_EQ(m_chart.Read(ATTR_DATA_VARIANT), VARIANT_STOCK_OPEN_HIGH_LOW_CLOSE_VOLUME);
 }
 
+TEST_F(StockPage, APriceRadioKeepsTheLookThatThePageHasNoControlFor) {
+  for (const ChartMinor look : {MINOR_STOCK, MINOR_STOCK_DUAL, MINOR_STOCK_CANDLE}) {
+    SCOPED_TRACE(look);
+    m_chart.Write(ATTR_CHART_TYPE, {MAJOR_SPECIAL, look});
+    m_chart.Write(ATTR_DATA_VARIANT, VARIANT_STOCK_HIGH_LOW);
+    ChartOptions(StockGeneral,
+                 [](User& user) { EXPECT_TRUE(ChangesPreview(user, [&] { user.Click(IDC_STOCK_HIGH_LOW_CLOSE); })); });
+    EXPECT_EQ(m_chart.Read(ATTR_CHART_TYPE).minor, look);
+    EXPECT_EQ(m_chart.Read(ATTR_DATA_VARIANT), VARIANT_STOCK_HIGH_LOW_CLOSE);
+  }
+}
+
 }  // namespace
