@@ -49,13 +49,9 @@ BOOL CVisualizeGlowingTab::OnInitDialog() {
   FillCombo(IDC_GLOW_MODE, kModes);
   m_modes.SetCurSel(Graph().GetGlowMode(Selection()));
 
+  // Shown as the first element has it; the others keep theirs until the user changes it.
   Tick(IDC_GLOW, Graph().GetGlow(Selection()));
-  // An empty selection stands for the whole graph, where the write would put out every element's glow.
-  if (Selection()->IsNotEmpty()) {
-    OnGlow();
-  } else {
-    EnableSettings();
-  }
+  EnableSettings();
   return TRUE;
 }
 

@@ -58,6 +58,13 @@ TEST_F(EffectPages, LookingAtTheGlowPageLosesNoGlow) {
   EXPECT_EQ(OfSeries(0, ATTR_GLOW_COLOR), unlisted);
 }
 
+TEST_F(EffectPages, LookingAtTheGlowPageLeavesEachElementItsOwnGlow) {
+  m_chart.Write(OBJ_SERIES_RISER, 0, 3, ATTR_GLOW, TRUE);
+  const std::string before = m_chart.Bytes();
+  VisualEffects(Glow, [](User& user) { EXPECT_FALSE(user.IsTicked(IDC_GLOW)); });
+  EXPECT_EQ(m_chart.Bytes(), before);
+}
+
 TEST_F(EffectPages, SuppressionTakesOnlyTheSelection) {
   VisualEffects(Suppression, [](User& user) {
     user.Inspect("effects-suppression");

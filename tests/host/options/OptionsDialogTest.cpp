@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 
 #include "host/options/OptionsTest.h"
@@ -159,8 +160,8 @@ TEST_F(OptionsDialog, TheNumbersTabFormatsTheDataLabels) {
   EXPECT_NE(m_chart.Read(ATTR_SLICE_FORMAT).kind, NUMFMT_UNSET);
 }
 
-// Every page of every chart, in both modes that edit a chart, with data labels and a legend that is not where a new one
-// goes. OK hands the working copy over, which is the chart as it was.
+// Every page of every chart in every mode, with data labels and a legend that is not where a new one goes. OK hands the
+// working copy over, which is the chart as it was.
 TEST_F(OptionsDialog, APageThatIsOnlyLookedAtChangesNothing) {
   // The Numbers tab gives labels without a format of their own the format of their axis, which they showed already.
   const auto visitEveryTab = [](User& user) {
@@ -168,9 +169,13 @@ TEST_F(OptionsDialog, APageThatIsOnlyLookedAtChangesNothing) {
       if (tab != L"Numbers") user.ChooseTab(tab);
     }
   };
+  const std::function<int()> modes[] = {
+      [&] { return ChartOptions(None, visitEveryTab); },
+      [&] { return SeriesOptions(None, visitEveryTab); },
+      [&] { return VisualEffects(None, visitEveryTab); },
+  };
   for (const demo::SampleChart& sample : demo::SampleCharts()) {
-    for (const bool series : {false, true}) {
-      SCOPED_TRACE(test::Narrow(sample.name) + (series ? " series" : " chart"));
+    for (const auto& open : modes) {
       m_chart.Load(sample.name);
       m_chart.Write(ATTR_LEGEND_SHOWN, TRUE);
       m_chart.Write(ATTR_3D_LEGEND_SHOWN, TRUE);
@@ -178,8 +183,8 @@ TEST_F(OptionsDialog, APageThatIsOnlyLookedAtChangesNothing) {
       m_chart.Write(ATTR_DATA_LABELS_SHOWN, {SERIES_EVERY, TRUE});
       m_chart.Select(m_chart.Read(ATTR_CHART_TYPE).major == MAJOR_3D ? OBJ_3D_RISER : OBJ_SERIES_RISER);
       const std::string before = m_chart.Bytes();
-      series ? SeriesOptions(None, visitEveryTab) : ChartOptions(None, visitEveryTab);
-      EXPECT_EQ(m_chart.Bytes(), before);
+      open();
+      EXPECT_EQ(m_chart.Bytes(), before) << test::Narrow(sample.name);
     }
   }
 }
