@@ -222,6 +222,7 @@ class CBasePageTab : public CBaseDialog {
 
   void RefreshDualAxesChecks();
   void ShowPieKind(int radioId, bool proportional);
+  void EnableProportionalPies();
   void ShowMarkerState(BOOL shown);
   int GetShape() const;
   void SetSelected3DShape(short shape);

@@ -29,8 +29,14 @@ void CBasePageTab::ShowPieKind(int radioId, bool proportional) {
   } else {
     Tick(IDC_PROPORTIONAL_PIES, proportional);
   }
+  EnableProportionalPies();
   TickOnly(radioId, kKindRadios);
   m_armed.set(kPieKind);
+}
+
+/// A pie with a bar beside it has no size of its own to follow the total.
+void CBasePageTab::EnableProportionalPies() {
+  Enable(IDC_PROPORTIONAL_PIES, Graph().GetChartType().minor <= MINOR_PROPORTIONAL_RINGS);
 }
 
 void CBasePageTab::OnPieKindClick(int id) {
@@ -52,6 +58,7 @@ void CBasePageTab::OnPieKindClick(int id) {
     Graph().SetAttrSL(m_selection, ATTR_PIE_TOTAL_FORMAT, format);
   }
   Graph().SetChartType(MAJOR_PIE, PieMinor(ring, proportional, Graph().GetSGCount().groups));
+  EnableProportionalPies();
   UpdatePreview(FALSE);
 }
 

@@ -51,6 +51,18 @@ TEST_F(SlicePages, SeveralRingsHaveAHoleARowLengthAndProportions) {
   EXPECT_EQ(m_chart.Read(ATTR_CHART_TYPE).minor, MINOR_PROPORTIONAL_RINGS);
 }
 
+TEST_F(SlicePages, APieWithABarStaysOneThoughItCannotBeProportional) {
+  for (const ChartMinor minor : {MINOR_PIE_WITH_BAR, MINOR_RING_WITH_BAR}) {
+    m_chart.Write(ATTR_CHART_TYPE, {MAJOR_PIE, minor});
+    ChartOptions(PieGeneral, [](User& user) {
+      EXPECT_TRUE(user.IsShown(IDC_PROPORTIONAL_PIES));
+      EXPECT_FALSE(user.IsEnabled(IDC_PROPORTIONAL_PIES));
+      user.Inspect("pies-with-bar");
+    });
+    EXPECT_EQ(m_chart.Read(ATTR_CHART_TYPE).minor, minor);
+  }
+}
+
 TEST_F(SlicePages, OnlyARenderedPieHasAnEdgeStyle) {
   m_chart.Load(L"pie");
   ChartOptions(PieGeneral, [](User& user) {
