@@ -28,8 +28,9 @@ void CBasePageTab::InitUseDepthCheck(int checkId) {
     Disable(checkId);
     used = true;
   }
+  // Shown as the chart will be drawn, but written only when the user changes it.
   Tick(checkId, used);
-  OnUseDepth();
+  EnableDepthControls(used);
 }
 
 void CBasePageTab::OnUseDepth() {

@@ -171,6 +171,29 @@ TEST_F(AppearancePages, AnOverlapOfZeroIsInTheMiddleOfItsSlider) {
   });
 }
 
+TEST_F(AppearancePages, OpeningThePageLeavesTheDepthAsItIs) {
+  const struct {
+    const wchar_t* chart;
+    bool used;
+    short depth;
+    bool advanced;
+  } cases[] = {
+      {L"column", true, 0, false},
+      {L"scatter", true, 50, false},
+      {L"line", false, 50, true},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(test::Narrow(each.chart));
+    m_chart.Load(each.chart);
+    m_chart.Write(ATTR_USE_DEPTH, each.used);
+    m_chart.Write(ATTR_DEPTH, each.depth);
+    m_chart.Write(ATTR_ADVANCED_DRAWING, each.advanced);
+    ChartOptions(None, [](User&) {});
+    EXPECT_EQ(m_chart.Read(ATTR_USE_DEPTH), each.used);
+    EXPECT_EQ(m_chart.Read(ATTR_DEPTH), each.depth);
+  }
+}
+
 TEST_F(AppearancePages, OnlyBarsWriteTheDepthForRenderedDrawing) {
   for (const auto& [chart, rendered] : {std::pair{L"column", 0.37}, {L"area", 0.3}}) {
     m_chart.Load(chart);
