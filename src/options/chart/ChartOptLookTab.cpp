@@ -143,11 +143,15 @@ void CChartOptLookTab::RefreshHeightColors() {
     m_gradient.SetEndColor(FromShiftedColor(Graph().Read(ATTR_HEIGHT_END_COLOR)));
     m_startWell.SetColour(m_gradient.GetStartColor());
     m_endWell.SetColour(m_gradient.GetEndColor());
-    Graph().SetAttrSI(ATTR_SURFACE_RISER_COUNT, kHeightColorSteps);
-    Graph().SetAttrSI(ATTR_HEIGHT_COLOR_MODEL, kBlendTwoColors);
   }
   InvalidateRect(m_gradientRect);
   Graph().ClearQdrHighLight();
+}
+
+/// What the two wells need of the chart, written when the user colours by height and not when the page merely opens.
+void CChartOptLookTab::BlendHeightColors() {
+  Graph().SetAttrSI(ATTR_SURFACE_RISER_COUNT, kHeightColorSteps);
+  Graph().SetAttrSI(ATTR_HEIGHT_COLOR_MODEL, kBlendTwoColors);
 }
 
 void CChartOptLookTab::OnColorMode() {
@@ -156,6 +160,7 @@ void CChartOptLookTab::OnColorMode() {
   if (choice->minor3D && Graph().Is3D()) Graph().SetChartType(MAJOR_3D, *choice->minor3D);
   Graph().SetAttrSI(ATTR_COLOR_MODE_CUSTOM, false);
   Graph().SetAttrSI(ATTR_COLOR_MODE, choice->mode);
+  if (IsColoredByHeight()) BlendHeightColors();
   RefreshFromGraph();
   Graph().ClearQdrHighLight();
 }
@@ -163,6 +168,7 @@ void CChartOptLookTab::OnColorMode() {
 LRESULT CChartOptLookTab::OnHeightColor(WPARAM wellId, LPARAM color) {
   Graph().SetAttrSI(wellId == IDC_HEIGHT_START_COLOR ? ATTR_HEIGHT_START_COLOR : ATTR_HEIGHT_END_COLOR,
                     ToShiftedColor(static_cast<COLORREF>(color)));
+  BlendHeightColors();
   RefreshHeightColors();
   UpdatePreview(FALSE);
   return TRUE;

@@ -40,6 +40,7 @@ class CChartOptLookTab final : public CBasePageTab {
 
   bool IsColoredByHeight() const;
   void RefreshHeightColors();
+  void BlendHeightColors();
   void OnColorMode();
   LRESULT OnHeightColor(WPARAM wellId, LPARAM color);
   void OnPaint();

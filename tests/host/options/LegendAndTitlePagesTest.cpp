@@ -123,6 +123,15 @@ TEST_F(LookPage, ASurfaceColoredByHeightShowsItsGradient) {
   test::ExpectNoLeak([&] { ChartOptions(Look, [](User& user) { user.Pick(IDC_COLOR_MODE, 2); }); });
 }
 
+TEST_F(LookPage, ASurfaceColoredByHeightOpensAsItIs) {
+  m_chart.Load(L"surface");
+  m_chart.Write(ATTR_COLOR_MODE, COLOR_BY_HEIGHT);
+  m_chart.Write(ATTR_SURFACE_RISER_COUNT, 5);
+  const std::string before = m_chart.Bytes();
+  ChartOptions(Look, [](User& user) { EXPECT_TRUE(user.IsShown(IDC_HEIGHT_END_COLOR)); });
+  EXPECT_EQ(m_chart.Bytes(), before);
+}
+
 TEST_F(LookPage, ARenderedChartIsRoundedInHundredths) {
   m_chart.Load(L"3d-bar");
   m_chart.Write(ATTR_ADVANCED_DRAWING, TRUE);
