@@ -22,6 +22,17 @@ class OptionsDialog : public test::OptionsTest {
     return points;
   }
 
+  // Of the series' own elements, not their entries in the legend, the first that the chart draws.
+  short FirstSeriesObject() const {
+    for (short object = OBJ_SERIES_AREA; object < OBJ_FREE_TEXT_BLOCK; ++object) {
+      DetNodeRef node{};
+      if (Select_IsSeriesRelatedObject(object) && GetDetNode(m_chart.graph, object, TV_ALL, TV_ALL, 0, &node)) {
+        return object;
+      }
+    }
+    return OBJ_NONE;
+  }
+
   static bool CanChoose(User& user, std::wstring_view tab) {
     user.ChooseTab(tab);
     return user.CurrentTab() == tab;
@@ -181,7 +192,7 @@ TEST_F(OptionsDialog, APageThatIsOnlyLookedAtChangesNothing) {
       m_chart.Write(ATTR_3D_LEGEND_SHOWN, TRUE);
       m_chart.Write(ATTR_LEGEND_PLACEMENT, LEGEND_BELOW);
       m_chart.Write(ATTR_DATA_LABELS_SHOWN, {SERIES_EVERY, TRUE});
-      m_chart.Select(m_chart.Read(ATTR_CHART_TYPE).major == MAJOR_3D ? OBJ_3D_RISER : OBJ_SERIES_RISER);
+      m_chart.Select(FirstSeriesObject());
       const std::string before = m_chart.Bytes();
       open();
       EXPECT_EQ(m_chart.Bytes(), before) << test::Narrow(sample.name);
