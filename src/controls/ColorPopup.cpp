@@ -127,9 +127,7 @@ void CColorPopup::LayOut() {
   }
 }
 
-int CColorPopup::GetSwatchesHeight() const {
-  return m_areas[kStandardArea].grid.Bounds().Height() + m_areas[kCustomArea].grid.Bounds().Height();
-}
+int CColorPopup::GetSwatchesBottom() const { return m_areas[kCustomArea].grid.Bounds().bottom; }
 
 std::span<const ToolTip> CColorPopup::ToolTips() const { return kToolTips; }
 

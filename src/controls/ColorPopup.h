@@ -60,8 +60,8 @@ class CColorPopup : public CBaseDialog {
   int GetCurrentCell() const { return m_currentCell; }
   void SetCurrentCell(int cell);
   CWnd& Owner() const { return *m_owner; }
-  /// The height of the standard area and the custom rows together.
-  int GetSwatchesHeight() const;
+  /// The lowest edge of the colours, in client coordinates.
+  int GetSwatchesBottom() const;
   /// True while the colour dialog is open on one of the cells.
   bool IsEditingColor() const { return m_editingColor; }
 

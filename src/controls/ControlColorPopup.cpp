@@ -2,14 +2,6 @@
 
 #include "controls/ColorWellButton.h"
 #include "framework/Desktop.h"
-#include "mfc/ScaleForDpi.h"
-
-namespace {
-
-/// The frame, the margins and the gap between the standard and the custom colours.
-constexpr int kHeightBesidesSwatches = 28;
-
-}  // namespace
 
 CControlColorPopup::CControlColorPopup(CColorWellButton* well, const CRect& wellRect)
     : CColorPopup(well, PaletteKind::Well), m_well(well), m_wellRect(wellRect) {}
@@ -23,8 +15,12 @@ const MessageMap& CControlColorPopup::GetMessageMap() const {
 BOOL CControlColorPopup::OnInitDialog() {
   CColorPopup::OnInitDialog();
 
+  // The template's margins grow with its font, and the cells with the resolution: below the colours the palette keeps
+  // the margin that its template leaves above them.
+  const CRect window = GetWindowRect();
+  const int frame = window.Height() - GetClientRect().Height();
+  const CSize size(window.Width(), GetSwatchesBottom() + GetCellRect(0).top + frame);
   const CRect desktop = MonitorAround(m_wellRect);
-  const CSize size(GetWindowRect().Width(), GetSwatchesHeight() + ScaleForDpi(kHeightBesidesSwatches));
   const bool fitsBelow = m_wellRect.bottom + size.cy <= desktop.bottom;
   const CPoint corner(m_wellRect.left, fitsBelow ? m_wellRect.bottom : m_wellRect.top - size.cy);
   MoveWindow(KeptBetweenSides({corner, size}, desktop));

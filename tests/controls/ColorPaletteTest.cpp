@@ -2,7 +2,9 @@
 #include "controls/FormatColorPopup.h"
 #include "engine/EngineColors.h"
 #include "engine/Graph.h"
+#include "framework/DialogFontSettings.h"
 #include "framework/Messages.h"
+#include "mfc/ScopedValue.h"
 #include "resources/controls/ColorIds.h"
 
 namespace {
@@ -102,6 +104,22 @@ TEST_F(ColorWell, PaletteHasOnlyStandardAndCustomColoursAndStaysOnTheScreen) {
 
     const CRect well = m_dialog.well.GetWindowRect();
     EXPECT_EQ(palette.GetWindowRect().BottomRight(), CPoint(well.right, well.top));
+  });
+}
+
+TEST_F(ColorWell, PaletteHoldsItsColoursInTheHostsFont) {
+  Run([&](User& user) {
+    for (const WORD points : {10, 12, 16}) {
+      SCOPED_TRACE(points);
+      CDialogFontSettings hostFont;
+      hostFont.SetFont(L"MS Shell Dlg", points);
+      const ScopedValue font(GetDialogFontSettings(), hostFont);
+      const CColorPopup& palette = Open(user);
+      user.Inspect("well-palette-" + std::to_string(points));
+      const int margin = palette.GetCellRect(0).top;
+      EXPECT_EQ(palette.GetClientRect().bottom - palette.GetCellRect(CColorPopup::kColorCellCount - 1).bottom, margin);
+      user.Press(VK_ESCAPE);
+    }
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <functional>
 #include <ranges>
 #include <set>
 
@@ -118,6 +119,31 @@ HWND EditOf(HWND control) {
   return reinterpret_cast<HWND>(SendMessageW(control, UDM_GETBUDDY, 0, 0));
 }
 
+// The areas of a window that its tooltips name, in its client coordinates. A window that paints cells of its own,
+// such as a palette, names each of them so; an in-place tip lies over text that its box cuts, and may pass the box.
+std::vector<RECT> ToolAreas(HWND window) {
+  std::vector<RECT> areas;
+  for (HWND tooltip : ThreadWindows()) {
+    if (WindowClass(tooltip) != TOOLTIPS_CLASSW) continue;
+    const auto count = static_cast<int>(SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0));
+    for (int index = 0; index < count; ++index) {
+      TOOLINFOW tool{};
+      tool.cbSize = TTTOOLINFOW_V2_SIZE;
+      const bool named = SendMessageW(tooltip, TTM_ENUMTOOLSW, index, reinterpret_cast<LPARAM>(&tool));
+      if (named && tool.hwnd == window && !(tool.uFlags & (TTF_IDISHWND | TTF_TRANSPARENT))) areas.push_back(tool.rect);
+    }
+  }
+  return areas;
+}
+
+// An area wholly outside is one that the window does not show at present, such as the folded half of a dialog.
+bool CutsOff(HWND window, const RECT& area) {
+  RECT client{};
+  GetClientRect(window, &client);
+  RECT inside{};
+  return IntersectRect(&inside, &client, &area) && !EqualRect(&inside, &area);
+}
+
 bool NeedsKeyboard(HWND control) {
   return !IsPage(control) && !IsStatic(control) && !IsGroupBox(control) && IsWindowEnabled(control) &&
          IsWindowEnabled(GetParent(control));
@@ -129,6 +155,12 @@ std::vector<std::string> LayoutFaults(HWND dialog) {
   std::vector<std::string> faults;
   std::vector<HWND> earlier;
   const std::set<HWND> stops = KeyboardStops(dialog);
+  std::vector<HWND> painters = Descendants(dialog);
+  painters.push_back(dialog);
+  for (HWND window : painters | std::views::filter(IsWindowVisible)) {
+    const auto cut = std::ranges::count_if(ToolAreas(window), std::bind_front(CutsOff, window));
+    if (cut) faults.push_back(Describe(window) + " cuts off " + std::to_string(cut) + " cells that its tips name");
+  }
   for (HWND control : Descendants(dialog)) {
     if (!IsWindowVisible(control) || (GetParent(control) != dialog && !IsPage(GetParent(control)))) continue;
     if (ClipsText(control)) faults.push_back(Describe(control) + " clips its text");

@@ -288,7 +288,18 @@ std::optional<std::wstring> User::ToolTip(int id) {
 
 Picture User::Look(int id) const { return Picture::Of(Control(id)); }
 
-void User::Inspect(std::string_view name) const {
+void User::Inspect(std::string_view name) {
+  // A dialog makes its tooltips, which name the cells it paints, when the mouse first comes; far away, it marks
+  // nothing.
+  constexpr short kFarAway = -30000;
+  Do([front = Front()] {
+    std::vector<HWND> windows = Descendants(front);
+    windows.push_back(front);
+    for (HWND window : windows) {
+      if (window == front || (IsWindowVisible(window) && WindowClass(window) == L"#32770"))
+        PostMessageW(window, WM_MOUSEMOVE, 0, MAKELPARAM(kFarAway, kFarAway));
+    }
+  });
   if (const char* folder = std::getenv("TOLVA_SHOTS")) {
     Picture::Of(Front()).Save(std::filesystem::path(folder) / (std::string(name) + ".bmp"));
   }

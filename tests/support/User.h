@@ -82,9 +82,10 @@ class User {
   // What the screen shows where the control is; two pictures compare equal when every pixel does.
   Picture Look(int id) const;
 
-  // Fails the test when controls of the front window overlap, stick out or clip their text. With TOLVA_SHOTS set to a
-  // folder, also saves its picture there as <name>.bmp.
-  void Inspect(std::string_view name) const;
+  // Fails the test when controls of the front window overlap, stick out or clip their text, or when it cuts off cells
+  // that it paints itself. The front window may be a popup or a palette. With TOLVA_SHOTS set to a folder, also saves
+  // its picture there as <name>.bmp.
+  void Inspect(std::string_view name);
 
  private:
   friend int Drive(const std::function<int()>& open, const Story& story);
