@@ -72,9 +72,14 @@ class CSliderCtrl : public CControl {
 
   int GetPos() const { return SendInt(TBM_GETPOS); }
   void SetPos(int position) { SendMessage(TBM_SETPOS, TRUE, position); }
+  /// The thumb moves to where the position lies in the new range.
   void SetRange(int minimum, int maximum, BOOL redraw = FALSE) {
     SendMessage(TBM_SETRANGEMIN, FALSE, minimum);
     SendMessage(TBM_SETRANGEMAX, redraw, maximum);
+    // A trackbar places its thumb anew only when the position changes, which the range alone need not do.
+    const int position = GetPos();
+    SendMessage(TBM_SETPOS, FALSE, position == minimum ? maximum : minimum);
+    SendMessage(TBM_SETPOS, TRUE, position);
   }
 };
 

@@ -20,8 +20,6 @@ BOOL CBaseDialog::AddSliderTriple(const SliderTriple& ids) {
 
   const ScopedValue showing(m_showingValue, true);
   triple.slider.SetRange(ids.minimum, ids.maximum, TRUE);
-  // The thumb finds its place in a new range only when the position changes, which a first value of 0 would not do.
-  triple.slider.SetPos(ids.maximum);
   triple.edit.SetRealMode(FALSE);
   triple.edit.SetRange(ids.minimum, ids.maximum, FALSE);
   triple.edit.SetOwnerDialog(this);

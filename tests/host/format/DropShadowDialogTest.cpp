@@ -1,3 +1,5 @@
+#include <commctrl.h>
+
 #include "resources/format/DropShadowIds.h"
 #include "support/ChartTest.h"
 #include "support/ColorChoice.h"
@@ -43,8 +45,12 @@ TEST_F(DropShadowDialog, ShadowFollowsItsCheckSlidersAndWell) {
   const int result = Run([&](User& user) {
     EXPECT_FALSE(user.IsTicked(IDC_SHADOW_ON));
     for (const int id : {IDC_SHADOW_OFFSET_X, IDC_SHADOW_OFFSET_Y, IDC_SHADOW_COLOR}) EXPECT_FALSE(user.IsEnabled(id));
+    user.Inspect("drop-shadow-off");
 
     user.Tick(IDC_SHADOW_ON);
+    user.Click(IDC_SHADOW_COLOR);
+    user.Inspect("drop-shadow-colors");
+    user.Press(VK_ESCAPE);
     ChooseFromWell(user, IDC_SHADOW_COLOR, test::PaletteColor::Blue);
     EXPECT_EQ(user.Position(IDC_SHADOW_OFFSET_Y), 150);
     EXPECT_EQ(PreviewOffset(user), std::pair(6, 6));
@@ -72,6 +78,32 @@ TEST_F(DropShadowDialog, OneOffsetCountsAsOnAndCancelRestoresNothing) {
   EXPECT_EQ(result, IDCANCEL);
   EXPECT_EQ(m_applied, 0);
   EXPECT_EQ(Record(), (std::array{0, 0, 0, 0, 65535}));
+}
+
+TEST_F(DropShadowDialog, ThumbsStandAtTheirOffsetsFromTheStart) {
+  // Where the slider puts the thumb once the position has really changed.
+  const auto settledThumb = [](HWND slider) {
+    const LRESULT position = SendMessageW(slider, TBM_GETPOS, 0, 0);
+    SendMessageW(slider, TBM_SETPOS, TRUE, position == 0 ? 1 : 0);
+    SendMessageW(slider, TBM_SETPOS, TRUE, position);
+    RECT thumb{};
+    SendMessageW(slider, TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(&thumb));
+    return std::pair(thumb.left, thumb.right);
+  };
+  for (const DropShadowRecord shadow :
+       {DropShadowRecord{}, DropShadowRecord{0, -40, 0, 0, 0}, DropShadowRecord{700, 0, 0, 0, 0}}) {
+    SCOPED_TRACE(testing::Message() << shadow.offsetX << ", " << shadow.offsetY);
+    m_shadow = shadow;
+    Run([&](User& user) {
+      for (const int id : {IDC_SHADOW_OFFSET_X, IDC_SHADOW_OFFSET_Y}) {
+        const HWND slider = user.Control(id);
+        RECT thumb{};
+        SendMessageW(slider, TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(&thumb));
+        EXPECT_EQ(std::pair(thumb.left, thumb.right), settledThumb(slider)) << id;
+      }
+      user.Click(IDCANCEL);
+    });
+  }
 }
 
 TEST_F(DropShadowDialog, LeavesNothingBehind) {
