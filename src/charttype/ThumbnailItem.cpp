@@ -19,6 +19,10 @@ CThumbnailItem::CThumbnailItem(const CString& path)
 
 int CThumbnailItem::Compare(const CLBItem& other) const { return m_name.CompareNoCase(other.GetName()); }
 
+// A cell grows with the dialog's font, and the thumbnail stays as large as the engine made it.
 void CThumbnailItem::Draw(CDC* dc, const CRect& cell) {
-  if (m_thumbnail) DrawPackedDIB(*dc, m_thumbnail.get(), CRect(cell.TopLeft(), ScaleForDpi(CGraph::kThumbnailSize)));
+  if (!m_thumbnail) return;
+  const CSize size = ScaleForDpi(CGraph::kThumbnailSize);
+  const CPoint corner = cell.CenterPoint() - CSize(size.cx / 2, size.cy / 2);
+  DrawPackedDIB(*dc, m_thumbnail.get(), CRect(corner, size));
 }

@@ -13,10 +13,9 @@ namespace {
 
 constexpr UINT kScrollBarId = 1000;
 
-// In pixels.
+// In pixels. The selection's frame takes the place of the margin and the sunken frame, around the picture.
 constexpr int kCellMargin = 1;
-constexpr int kSelectionFrameWidth = 4;
-constexpr int kFocusInset = 2;
+constexpr int kSelectionFrameWidth = kCellMargin + kDeepSunkenFrameWidth;
 
 bool SortsBefore(const std::unique_ptr<CLBItem>& first, const std::unique_ptr<CLBItem>& second) {
   return first->Compare(*second) < 0;
@@ -302,21 +301,21 @@ void CMultiColListBox::OnPaint() {
 }
 
 void CMultiColListBox::DrawCell(CDC& dc, int index) const {
-  const CRect frame = GetCellRect(index).Deflated(kCellMargin, kCellMargin);
-  const CRect picture = frame.Deflated(kDeepSunkenFrameWidth, kDeepSunkenFrameWidth);
+  const CRect cell = GetCellRect(index);
+  const CRect frame = cell.Deflated(kCellMargin, kCellMargin);
+  const CRect picture = cell.Deflated(kSelectionFrameWidth, kSelectionFrameWidth);
   if (picture.IsRectEmpty()) return;
 
-  DrawDeepSunkenFrame(dc, frame);
   {
     // A thumbnail of a fixed size may be larger than its cell.
     const ScopedDCState state(dc);
     dc.IntersectClipRect(picture);
     m_items[index]->Draw(&dc, picture);
   }
-  if (index != m_selection) return;
+  if (index != m_selection) return DrawDeepSunkenFrame(dc, frame);
 
   for (int inset = 0; inset < kSelectionFrameWidth; ++inset) {
-    DrawFlatFrame(dc, picture.Deflated(inset, inset), GetSysColor(COLOR_HIGHLIGHT));
+    DrawFlatFrame(dc, cell.Deflated(inset, inset), GetSysColor(COLOR_HIGHLIGHT));
   }
-  if (HasFocus()) dc.DrawFocusRect(picture.Deflated(kFocusInset, kFocusInset));
+  if (HasFocus()) dc.DrawFocusRect(frame);
 }

@@ -87,6 +87,17 @@ TEST_F(MultiColListBox, AddsInOrderWithFewComparisons) {
   EXPECT_STREQ(Names().Left(11), L"12345678910");
 }
 
+TEST_F(MultiColListBox, SelectionFramesItsPictureAndHidesNoneOfIt) {
+  Play(2, [&](User& user) {
+    for (const bool focused : {false, true}) {
+      if (focused) user.Focus(kGrid);
+      const test::Picture grid = user.Look(kGrid);
+      EXPECT_EQ(grid.Count(CNumberedItem::ColorOf(0)), grid.Count(CNumberedItem::ColorOf(1))) << focused;
+      EXPECT_GT(grid.Count(GetSysColor(COLOR_HIGHLIGHT)), 0u);
+    }
+  });
+}
+
 TEST_F(MultiColListBox, KeysMoveTheSelectionAndTheView) {
   const struct {
     UINT key;
