@@ -18,6 +18,8 @@ class CToolTipCtrl : public CControl {
   int GetToolCount() const { return SendInt(TTM_GETTOOLCOUNT); }
 
   void Activate(BOOL active) { SendMessage(TTM_ACTIVATE, active); }
+  /// Hides the tip that shows.
+  void Pop() { SendMessage(TTM_POP); }
   void SetMaxTipWidth(int pixels) { SendMessage(TTM_SETMAXTIPWIDTH, 0, pixels); }
   void RelayEvent(const MSG* message) { SendPointer(TTM_RELAYEVENT, 0, message); }
 

@@ -1,6 +1,11 @@
 #include "controls/SToolTipCtrl.h"
 
+#include <windowsx.h>
+
 #include <algorithm>
+
+#include "framework/Desktop.h"
+#include "mfc/ScopedValue.h"
 
 namespace {
 
@@ -9,8 +14,10 @@ constexpr int kWidestTip = 2000;
 constexpr UINT kToolTipFlags = 0x3FFFFFFF;
 
 constexpr UINT kHoverMessages[] = {WM_MOUSEMOVE, WM_NCMOUSEMOVE, WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP};
-constexpr UINT kPressMessages[] = {
-    WM_LBUTTONDOWN,   WM_LBUTTONDBLCLK,   WM_RBUTTONDOWN,   WM_RBUTTONDBLCLK,   WM_MBUTTONDOWN,   WM_MBUTTONDBLCLK,
+constexpr UINT kClientPressMessages[] = {
+    WM_LBUTTONDOWN, WM_LBUTTONDBLCLK, WM_RBUTTONDOWN, WM_RBUTTONDBLCLK, WM_MBUTTONDOWN, WM_MBUTTONDBLCLK,
+};
+constexpr UINT kNonClientPressMessages[] = {
     WM_NCLBUTTONDOWN, WM_NCLBUTTONDBLCLK, WM_NCRBUTTONDOWN, WM_NCRBUTTONDBLCLK, WM_NCMBUTTONDOWN, WM_NCMBUTTONDBLCLK,
 };
 
@@ -33,7 +40,8 @@ void CSToolTipCtrl::RelayEvent(CWnd* owner, MSG* message) {
   const UINT id = message->message;
   if (std::ranges::count(kHoverMessages, id)) {
     if (!IsAnyButtonHeld()) FollowMouse(*owner, *message);
-  } else if ((id >= WM_KEYFIRST && id <= WM_KEYLAST) || std::ranges::count(kPressMessages, id)) {
+  } else if ((id >= WM_KEYFIRST && id <= WM_KEYLAST) || std::ranges::count(kClientPressMessages, id) ||
+             std::ranges::count(kNonClientPressMessages, id)) {
     Activate(FALSE);
   }
 }
@@ -78,12 +86,42 @@ BOOL CSToolTipCtrl::OnNeedText(NMHDR*, LRESULT*) {
   return FALSE;
 }
 
-// The control chooses a position of its own after it has asked for the text.
+// The control chooses a position of its own after it has asked for the text, and its window is wider than the text.
 LRESULT CSToolTipCtrl::OnWindowPosChanging(WPARAM, LPARAM position) {
+  const LRESULT result = Default();
   if (m_place) {
-    auto* wanted = reinterpret_cast<WINDOWPOS*>(position);
-    wanted->x = m_place->x;
-    wanted->y = m_place->y;
+    auto& wanted = *reinterpret_cast<WINDOWPOS*>(position);
+    const CSize size = wanted.flags & SWP_NOSIZE ? GetWindowRect().Size() : CSize(wanted.cx, wanted.cy);
+    const CRect onScreen = KeptBetweenSides({*m_place, size}, WorkAreaUnderCursor());
+    wanted.x = onScreen.left;
+    wanted.y = onScreen.top;
   }
-  return Default();
+  return result;
+}
+
+// A tip laid over its tool lets the mouse through to what lies beneath. The window manager is not asked to do it,
+// since not every one passes input on from a tip that calls itself transparent.
+LRESULT CSToolTipCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (!m_tool || !(m_tool->uFlags & TTF_TRANSPARENT)) return CToolTipCtrl::WindowProc(message, wParam, lParam);
+  if (message == WM_NCHITTEST) return m_findingBeneath ? HTTRANSPARENT : HTCLIENT;
+  // How the tooltip tells whether the mouse is still over its tool.
+  if (message == TTM_WINDOWFROMPOINT)
+    return reinterpret_cast<LRESULT>(WindowBeneath(*reinterpret_cast<POINT*>(lParam)));
+  // The messages of the mouse that carry a point of the client area.
+  if (message < WM_MOUSEMOVE || message > WM_MBUTTONDBLCLK) return CToolTipCtrl::WindowProc(message, wParam, lParam);
+
+  if (std::ranges::count(kClientPressMessages, message)) Activate(FALSE);
+  CPoint point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+  ClientToScreen(&point);
+  if (const HWND beneath = WindowBeneath(point)) {
+    ::ScreenToClient(beneath, &point);
+    ::PostMessageW(beneath, message, wParam, MAKELPARAM(point.x, point.y));
+  }
+  return 0;
+}
+
+HWND CSToolTipCtrl::WindowBeneath(CPoint screenPoint) {
+  const ScopedValue finding(m_findingBeneath, true);
+  const HWND beneath = ::WindowFromPoint(screenPoint);
+  return beneath == m_hWnd ? nullptr : beneath;
 }

@@ -17,6 +17,7 @@ class CSToolTipCtrl : public CToolTipCtrl {
 
  protected:
   const MessageMap& GetMessageMap() const override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   static constexpr INT_PTR kNoHit = -1;
@@ -25,8 +26,11 @@ class CSToolTipCtrl : public CToolTipCtrl {
   LRESULT OnWindowPosChanging(WPARAM, LPARAM position);
   void FollowMouse(CWnd& owner, MSG& message);
   void Register(TOOLINFOW& tool, bool tracking);
+  /// The window under a point of the screen, as if this tip were not there.
+  HWND WindowBeneath(CPoint screenPoint);
 
   std::optional<TOOLINFOW> m_tool;
   INT_PTR m_lastHit = kNoHit;
   std::optional<CPoint> m_place;
+  bool m_findingBeneath = false;
 };

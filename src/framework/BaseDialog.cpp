@@ -18,6 +18,15 @@ constexpr ToolTip kButtonTips[] = {
     {IDHELP, IDS_TIP_HELP},
 };
 
+// A control that shows a tip of its own at that point of the screen, such as the whole text of an item that it cuts.
+bool HasOwnTipAt(HWND window, CPoint point) {
+  const CWnd* control = CWnd::FromHandlePermanent(window);
+  if (!control) return false;
+  control->ScreenToClient(&point);
+  TOOLINFOW tool = CToolTipCtrl::EmptyTool();
+  return control->OnToolHitTest(point, &tool) != -1;
+}
+
 }  // namespace
 
 CBaseDialog::CBaseDialog() = default;
@@ -65,6 +74,8 @@ BOOL CBaseDialog::PreTranslateMessage(MSG* message) {
   if (message->message >= WM_MOUSEFIRST && message->message <= WM_MOUSELAST) {
     // Not before the mouse comes: a tooltip window takes about as long to create as a whole page.
     if (!m_toolTip.m_hWnd) CreateToolTips();
+    // One tip at a time: the control's own goes over the dialog's.
+    if (HasOwnTipAt(message->hwnd, message->pt)) m_toolTip.Pop();
     m_toolTip.RelayEvent(message);
   }
 
@@ -122,7 +133,11 @@ BOOL CBaseDialog::OnToolTipText(UINT, NMHDR* header, LRESULT*) {
   const int id = byHandle ? ::GetDlgCtrlID(reinterpret_cast<HWND>(header->idFrom)) : static_cast<int>(header->idFrom);
   if (id == 0) return TRUE;
 
-  m_toolTipText = GetToolTipText(id).Left(kMaxToolTipLength);
+  // A tooltip shows no tip without a text.
+  CPoint cursor;
+  const bool ownTip =
+      byHandle && ::GetCursorPos(&cursor) && HasOwnTipAt(reinterpret_cast<HWND>(header->idFrom), cursor);
+  m_toolTipText = ownTip ? CString() : GetToolTipText(id).Left(kMaxToolTipLength);
   if (isWide) {
     wide.lpszText = const_cast<wchar_t*>(m_toolTipText.GetString());
   } else {

@@ -49,6 +49,20 @@ class SListBox : public testing::Test {
     list.PreTranslateMessage(&move);
   }
 
+  // Rests the mouse on an item until its tip shows.
+  HWND ShowTip(User& user, int index) {
+    const CPoint middle = ItemOnScreen(index).CenterPoint();
+    user.WaitUntil([&] {
+      // Checked each time, because the display may report an earlier position of the cursor late.
+      if (CPoint cursor; GetCursorPos(&cursor) && cursor != middle) {
+        SetCursorPos(middle.x, middle.y);
+        MoveOver(index);
+      }
+      return IsWindowVisible(ToolTipWindow());
+    });
+    return ToolTipWindow();
+  }
+
   test::ControlHost host;
   CSListBox list;
 };
@@ -64,32 +78,36 @@ TEST_F(SListBox, HasAToolOnlyForTheClippedItemUnderTheMouse) {
 
 TEST_F(SListBox, ShowsAClippedItemInPlaceUntilAKeyIsPressed) {
   Play([&](User& user) {
-    const CRect item = ItemOnScreen(kLongItem);
-    user.WaitUntil([&] {
-      // Checked each time, because the display may report an earlier position of the cursor late.
-      if (CPoint cursor; GetCursorPos(&cursor) && cursor != item.CenterPoint()) {
-        SetCursorPos(item.CenterPoint().x, item.CenterPoint().y);
-        MoveOver(kLongItem);
-      }
-      return IsWindowVisible(ToolTipWindow());
-    });
-    const CWnd tip(ToolTipWindow());
+    const CWnd tip(ShowTip(user, kLongItem));
     EXPECT_STREQ(tip.GetWindowText(), kLongText);
-    EXPECT_EQ(tip.GetWindowRect().TopLeft(), item.TopLeft() - CSize(1, 2));
+    EXPECT_EQ(tip.GetWindowRect().TopLeft(), ItemOnScreen(kLongItem).TopLeft() - CSize(1, 2));
 
     user.Press(VK_DOWN);
     EXPECT_FALSE(tip.IsWindowVisible());
   });
 }
 
+// As a system delivers it that lets no click through a transparent tip.
+TEST_F(SListBox, AClickOnTheTipChoosesTheItemBeneath) {
+  Play([&](User& user) {
+    const HWND tip = ShowTip(user, kOtherLongItem);
+    CPoint point = ItemOnScreen(kOtherLongItem).CenterPoint();
+    ScreenToClient(tip, &point);
+    user.ClickAt(tip, point);
+    EXPECT_EQ(list.GetCurSel(), kOtherLongItem);
+    EXPECT_FALSE(IsWindowVisible(tip));
+  });
+}
+
 TEST_F(SListBox, KeepsTheTipOnTheScreen) {
-  Play([&](User&) {
+  Play([&](User& user) {
     const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
     host.SetWindowPos(nullptr, screenWidth - 130, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     CRect tip;
     ASSERT_TRUE(list.GetTipRect(kLongItem, tip));
     EXPECT_EQ(tip.right, screenWidth);
     EXPECT_EQ(tip.top, ItemOnScreen(kLongItem).top);
+    EXPECT_EQ(CWnd(ShowTip(user, kLongItem)).GetWindowRect().right, screenWidth) << "the tip's frame passes its text";
   });
 }
 

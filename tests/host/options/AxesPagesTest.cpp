@@ -166,6 +166,30 @@ TEST_F(AxesPages, SeriesMoveBetweenTheAxesButLeaveNoneEmpty) {
   for (const short series : {0, 1, 2}) EXPECT_EQ(m_chart.Read(ATTR_SERIES_ON_Y2, {series, 0}).value, series != 2);
 }
 
+TEST_F(AxesPages, ASeriesThatTheListCutsShowsItsNameAndNoSecondTip) {
+  m_chart.Write(ATTR_CHART_TYPE, {MAJOR_BAR, MINOR_CLUSTERED_DUAL});
+  m_chart.Write(ATTR_SERIES_ON_Y2, {2, TRUE});
+  SetGraphSeriesLabel(m_chart.graph, 2, L"Orders placed through the northern regional sales offices");
+  ChartOptions(DualY, [](User& user) {
+    const HWND list = user.Control(IDC_Y2_SERIES);
+    RECT item{};
+    SendMessageW(list, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&item));
+    const auto pageTipAt = [&](POINT point) {
+      ClientToScreen(list, &point);
+      user.WaitUntil([&] {
+        // Checked each time, because the display may report an earlier position of the cursor late.
+        POINT cursor{};
+        if (GetCursorPos(&cursor) && cursor.x == point.x && cursor.y == point.y) return true;
+        SetCursorPos(point.x, point.y);
+        return false;
+      });
+      return user.ToolTip(IDC_Y2_SERIES);
+    };
+    EXPECT_EQ(pageTipAt({(item.left + item.right) / 2, (item.top + item.bottom) / 2}), L"");
+    EXPECT_EQ(pageTipAt({item.left + 4, item.bottom + 20}), L"These series are currently on the Data2 axis.");
+  });
+}
+
 TEST_F(AxesPages, SplitAxesMeetWhereAskedAndUnnamedSeriesAreNumbered) {
   m_chart.Write(ATTR_CHART_TYPE, {MAJOR_BAR, MINOR_CLUSTERED_SPLIT});
   m_chart.Write(ATTR_SERIES_ON_Y2, {2, TRUE});
