@@ -14,14 +14,13 @@ constexpr int kLabelledScatterCells = 3;  // X, Y, label
 constexpr int kLabelledBubbleCells = 4;   // X, Y, size, label
 constexpr wchar_t kPoint[] = L".";
 
-template <size_t Size>
-CString SeparatorIn(const wchar_t (&field)[Size]) {
-  return field[0] ? CString(field, static_cast<int>(wcsnlen(field, Size))) : CString(kPoint);
-}
-
+/// The separator that the chart shows: a currency keeps its own pair, every other number shows the viewer's, so that
+/// a format made in another locale never mixes two locales' separators.
 CString DecimalSeparatorOf(const NumberFormat& format) {
-  return format.kind == NUMFMT_CURRENCY ? SeparatorIn(format.currencyDecimalSeparator)
-                                        : SeparatorIn(format.decimalSeparator);
+  const auto& own = format.currencyDecimalSeparator;
+  if (format.kind == NUMFMT_CURRENCY && own[0]) return CString(own, static_cast<int>(wcsnlen(own, std::size(own))));
+  const CString viewers = GetLocaleText(LOCALE_SDECIMAL);
+  return viewers.IsEmpty() ? CString(kPoint) : viewers;
 }
 
 int DecimalsOf(const NumberFormat& format) {
@@ -118,11 +117,9 @@ void CGraph::FormatDataValue(double value, CString* text) const {
 /// The inverse of FormatDataValue. Nothing for a text that does not begin with a number.
 std::optional<double> CGraph::ParseDataValue(const CString& text) const {
   const NumberFormat format = Read(ATTR_DATA_FORMAT);
-  const CString plainSeparator = SeparatorIn(format.decimalSeparator).Left(1);
   wchar_t buffer[TV_TEXT_CAPACITY] = {};
   lstrcpynW(buffer, CString(text).TrimLeft().TrimLeft(L"+"), TV_TEXT_CAPACITY);
-  ReplaceString(buffer, TV_TEXT_CAPACITY, DecimalSeparatorOf(format), plainSeparator);
-  ReplaceString(buffer, TV_TEXT_CAPACITY, plainSeparator, kPoint);
+  ReplaceString(buffer, TV_TEXT_CAPACITY, DecimalSeparatorOf(format), kPoint);
 
   const std::string ascii(buffer, std::ranges::find_if(buffer, [](wchar_t c) { return c == 0 || !iswascii(c); }));
   double value = 0;

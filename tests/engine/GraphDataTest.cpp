@@ -34,24 +34,38 @@ TEST_F(GraphData, ClearingTheSheetTakesLabelsAndTheLastCellToo) {
   EXPECT_EQ(TextOf(OBJ_GROUP_LABELS, TV_ALL, TV_ALL), L"\r\r\r");
 }
 
-TEST_F(GraphData, ValuesAreWrittenWithTheChartsDecimals) {
+TEST_F(GraphData, ValuesAreWrittenWithTheChartsDecimalsAndTheViewersSeparator) {
+  // The separator a format holds may be another locale's: the text shows the one that the chart shows.
   const struct {
+    const wchar_t* locale;
     double value;
     int decimals;
     wchar_t separator;
     const wchar_t* text;
-  } cases[] = {{-1.5, 1, L',', L"-1,5"},   {0.05, 3, L'.', L".050"},  {1200, 2, L'.', L"1200"}, {0, 2, L'.', L"0"},
-               {9.999, 2, L'.', L"10.00"}, {-0.25, 2, L'.', L"-.25"}, {2.7, 0, L'.', L"3"}};
-  for (const auto& [value, decimals, separator, expected] : cases) {
+  } cases[] = {
+      {L"en-US", -1.5, 1, L',', L"-1.5"},   {L"de-DE", -1.5, 1, L'.', L"-1,5"},  {L"en-US", 0.05, 3, L'.', L".050"},
+      {L"de-DE", 0.05, 3, L',', L",050"},   {L"en-US", 1200, 2, L'.', L"1200"},  {L"de-DE", 0, 2, L'.', L"0"},
+      {L"en-US", 9.999, 2, L'.', L"10.00"}, {L"en-US", -0.25, 2, L'.', L"-.25"}, {L"de-DE", 2.7, 0, L'.', L"3"}};
+  for (const auto& [locale, value, decimals, separator, expected] : cases) {
+    const test::ScopedLocale viewing(locale);
     UseDecimals(decimals, separator);
     CString text;
     graph.FormatDataValue(value, &text);
-    EXPECT_EQ(text.Std(), expected);
+    EXPECT_EQ(text.Std(), expected) << locale << L" " << value;
   }
 }
 
+TEST_F(GraphData, AValueOfTheDefaultFormatReadsAsOnTheChart) {
+  const test::ScopedLocale german(L"de-DE");
+  EXPECT_EQ(TextOf(OBJ_DATA_LABEL, 0, 0), L"42");
+  SetTextOf(OBJ_DATA_LABEL, 0, 0, L"2,5");
+  EXPECT_EQ(Cell(0, 0), 2.5);
+  EXPECT_EQ(TextOf(OBJ_DATA_LABEL, 0, 0), L"2,50");
+}
+
 TEST_F(GraphData, ALabelIsReadBackWithoutLosingItsDecimalsOrItsCell) {
-  UseDecimals(2, L',');
+  const test::ScopedLocale german(L"de-DE");
+  UseDecimals(2, L'.');
   SetTextOf(OBJ_DATA_LABEL, 0, 0, L" -,25");
   SetTextOf(OBJ_DATA_LABEL, 0, 0, L"n/a");
   EXPECT_EQ(Cell(0, 0), -0.25);
