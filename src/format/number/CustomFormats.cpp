@@ -1,5 +1,8 @@
 #include "format/number/CustomFormats.h"
 
+#include <torvane/format.h>
+
+#include "format/number/FormatRecord.h"
 #include "library/LocaleInfo.h"
 #include "library/TolvaDialogsDLL.h"
 
@@ -31,6 +34,9 @@ constexpr const wchar_t* kBuiltInFormats[] = {
 constexpr std::pair<const wchar_t*, LCTYPE> kLocalSymbols[] = {
     {L"/", LOCALE_SDATE}, {L":", LOCALE_STIME}, {L"$", LOCALE_SCURRENCY}};
 
+// Room for every digit and text that a format of the largest size can ask for.
+constexpr int kShownCapacity = 4 * NUMFMT_CUSTOM_SIZE;
+
 CString EntryName(int index) { return CString::Formatted(L"%d", index); }
 
 }  // namespace
@@ -49,13 +55,21 @@ CString CustomFormatForViewingLocale(CString format) {
   return format;
 }
 
+bool IsCustomFormat(const CString& text) {
+  NumberFormat format{};
+  format.kind = NUMFMT_CUSTOM;
+  SetFieldText(format.customFormat, text);
+  wchar_t shown[kShownCapacity];
+  return StdFormat(0, &format, 0, shown, kShownCapacity) != 0;
+}
+
 // The count may be damaged, so the formats are the values that follow one another from the first, and an empty value
 // is none. Saving removes what lies beyond them.
 std::vector<CString> LoadCustomFormats() {
   std::vector<CString> formats;
   for (int index = 0; theApp.HasProfileValue(kSection, EntryName(index)); ++index) {
     const CString format = theApp.GetProfileString(kSection, EntryName(index));
-    if (!format.IsEmpty()) formats.push_back(format);
+    if (!format.IsEmpty() && IsCustomFormat(format)) formats.push_back(format);
   }
   return formats;
 }

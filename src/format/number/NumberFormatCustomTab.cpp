@@ -53,8 +53,15 @@ BOOL CNumberFormatCustomTab::OnInitDialog() {
   m_builtInCount = m_list.GetCount();
   for (const CString& text : LoadCustomFormats()) AddEntry(text);
 
-  ChangeFormat([](NumberFormat& format) { format.kind = NUMFMT_CUSTOM; });
   const CString text = FieldText(ReadFormat().customFormat);
+  if (!IsCustomFormat(text)) {
+    // A chart file may hold a text that is no format. The user sees it as the chart holds it, with the sample's
+    // failure, and the chart keeps it until the user makes a format of it.
+    m_edit.SetWindowText(text);
+    SelectEntry(LB_ERR);
+    return TRUE;
+  }
+  ChangeFormat([](NumberFormat& format) { format.kind = NUMFMT_CUSTOM; });
   if (text.IsEmpty()) {
     SelectEntry(0);
     return TRUE;
@@ -95,13 +102,14 @@ void CNumberFormatCustomTab::UseEntry(int entry) {
 
 NumberFormat CNumberFormatCustomTab::ShownFormat() const {
   NumberFormat format = ReadFormat();
+  format.kind = NUMFMT_CUSTOM;
   SetFieldText(format.customFormat, m_edit.GetWindowText());
   return format;
 }
 
 bool CNumberFormatCustomTab::RememberChartsFormat() {
   const CString text = FieldText(ReadFormat().customFormat);
-  if (text.IsEmpty() || m_list.FindStringExact(kFromTheTop, text) != LB_ERR) return false;
+  if (text.IsEmpty() || !IsCustomFormat(text) || m_list.FindStringExact(kFromTheTop, text) != LB_ERR) return false;
   AddEntry(text);
   SaveUsersEntries();
   return true;

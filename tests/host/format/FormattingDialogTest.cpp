@@ -419,6 +419,36 @@ TEST_F(CustomNumberFormat, ThatIsNoFormatIsNeitherTakenNorRemembered) {
   EXPECT_EQ(Remembered(), Texts{L"0 m"});
 }
 
+TEST_F(CustomNumberFormat, ThatIsNoFormatInAChartFileIsShownButNeitherWrittenNorListed) {
+  NumberFormat format = m_chart.Read(ATTR_Y1_FORMAT);
+  format.kind = NUMFMT_CUSTOM;
+  wcscpy(format.customFormat, L"[Red]0 \"kg\"");
+  m_chart.Write(ATTR_Y1_FORMAT, format);
+  std::string file = m_chart.Bytes();
+  file.replace(file.find("[Red]"), 5, "[Rod]");
+  ASSERT_TRUE(m_chart.LoadBytes(file));
+  ASSERT_EQ(Chosen(), L"[Rod]0 \"kg\"");
+  // Settings written before such formats were refused.
+  const std::wstring section = m_sandbox.KeyPath() + L"NumberFormat\\Custom";
+  RegSetKeyValueW(HKEY_CURRENT_USER, section.c_str(), L"0", REG_SZ, L"0 \"t", sizeof L"0 \"t");
+
+  m_chart.Select(OBJ_Y1_LABELS);
+  Run([](User& user) {
+    user.ChooseTab(L"Number");
+    EXPECT_EQ(user.SelectedText(IDC_NUMBER_CATEGORY), L"Custom");
+    EXPECT_EQ(user.Text(IDC_CUSTOM_FORMAT), L"[Rod]0 \"kg\"");
+    EXPECT_EQ(user.Text(IDC_NUMBER_SAMPLE), L"SdtFormat Failed!!");
+    EXPECT_EQ(user.Items(IDC_CUSTOM_FORMATS).size(), 17u);
+    EXPECT_EQ(user.Selection(IDC_CUSTOM_FORMATS), LB_ERR);
+    EXPECT_FALSE(user.IsEnabled(IDC_REMOVE_CUSTOM_FORMAT));
+    user.Inspect("custom-format-from-file");
+    user.Focus(IDC_CUSTOM_FORMATS);
+    user.Press(VK_RETURN);
+  });
+  EXPECT_EQ(Chosen(), L"[Rod]0 \"kg\"");
+  EXPECT_EQ(Remembered(), Texts{});
+}
+
 TEST_F(FormattingDialog, AnEmptySelectionIsRefused) {
   EXPECT_EQ(Run([](User& user) { EXPECT_EQ(user.Answer(), L"The selection list must not be empty!"); }), -1);
   EXPECT_EQ(m_applied, kUntouched);
