@@ -158,6 +158,20 @@ void CGridScaleNumScaleTab::ShowSteps() {
   EnableStepControls();
 }
 
+// Every change of the scale may move what the engine chooses, and the box of an automatic value is to show what the
+// axis is drawn with: unticking its check keeps that value.
+void CGridScaleNumScaleTab::ShowDrawnValues() {
+  if (IsLogarithmic()) return;
+  const ScopedValue showing(m_showing, true);
+  const DrawnScale drawn = GetDrawnScale();
+  if (IsTicked(IDC_AUTO_MINIMUM)) m_minimum.SetValue(drawn.low);
+  if (IsTicked(IDC_AUTO_MAXIMUM)) m_maximum.SetValue(drawn.high);
+  if (IsTicked(IDC_AUTO_INTERVAL) && drawn.Span() > 0) {
+    SetIntervalRange(drawn.Span(), drawn.Span());
+    m_interval.SetValue(drawn.Interval());
+  }
+}
+
 void CGridScaleNumScaleTab::EnableStepControls() {
   const bool linear = !IsLogarithmic();
   Enable(kStepChecks, linear);
@@ -216,6 +230,7 @@ void CGridScaleNumScaleTab::OnAutoBound(UINT checkId) {
   if (autoMinimum || checkId == IDC_AUTO_MINIMUM) m_minimum.SetValue(drawn.low);
   if (autoMaximum || checkId == IDC_AUTO_MAXIMUM) m_maximum.SetValue(drawn.high);
   OnRangeChanged(drawn.high, drawn.low);
+  ShowDrawnValues();
   UpdatePreview(FALSE);
 }
 
@@ -233,6 +248,7 @@ void CGridScaleNumScaleTab::OnBoundChange(UINT editId) {
   // A manual interval is judged once the bound is typed to its end: on the way to 200, a maximum passes 2 and 20.
   const double span = range.maximum - range.minimum;
   if (span > 0) SetIntervalRange(span, span);
+  ShowDrawnValues();
   UpdatePreview(FALSE);
 }
 
@@ -291,6 +307,7 @@ void CGridScaleNumScaleTab::OnAutoSteps() {
   SetIntervalAuto(IsTicked(IDC_AUTO_INTERVAL), GetCurrentAxis());
   SetMinorAuto(IsTicked(IDC_AUTO_MINOR_STEPS), GetCurrentAxis());
   EnableStepControls();
+  ShowDrawnValues();
   UpdatePreview(FALSE);
 }
 
@@ -334,6 +351,7 @@ void CGridScaleNumScaleTab::OnIncludeZero() {
   // An interval chosen for values around 1000 would cover a scale from zero with gridlines.
   const DrawnScale drawn = GetDrawnScale();
   OnRangeChanged(drawn.high, drawn.low);
+  ShowDrawnValues();
   UpdatePreview(FALSE);
 }
 

@@ -33,6 +33,7 @@ class CGridScaleNumScaleTab final : public CAxisTab {
 
   void ShowBounds();
   void ShowSteps();
+  void ShowDrawnValues();
   void EnableStepControls();
   void EnableIncludeZero();
   void KeepBoundsApart(double low, double high);

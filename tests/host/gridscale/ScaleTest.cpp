@@ -177,6 +177,20 @@ TEST_F(NumericScale, AMinimumAboveTheDataGetsARoundMaximumAndRoundSteps) {
   EXPECT_EQ(std::tuple(minimum, maximum, gridlines), std::tuple(75.0, 85.0, short{4}));
 }
 
+TEST_F(NumericScale, TheBoxesOfAutomaticValuesShowWhatTheAxisIsDrawnWith) {
+  Edit(kY1, kScales, [](User& user) {
+    user.Click(IDC_AUTO_MINIMUM);
+    user.Type(IDC_SCALE_MINIMUM, L"75");
+    EXPECT_EQ(user.Text(IDC_SCALE_MAXIMUM), L"85");
+    EXPECT_EQ(user.Text(IDC_MAJOR_INTERVAL), L"2");
+    user.Inspect("axes-scale-automatic-values");
+    // What the box showed is what the chart is to keep.
+    user.Click(IDC_AUTO_INTERVAL);
+    EXPECT_EQ(user.Text(IDC_MAJOR_INTERVAL), L"2");
+  });
+  EXPECT_EQ(m_chart.Read(ATTR_Y1_INTERVAL), (MajorIntervalInfo{TRUE, {}, 2}));
+}
+
 TEST_F(NumericScale, TheRangeShowsOnEveryKindOfAxis) {
   const std::pair<const wchar_t*, Axis> cases[] = {
       {L"dual-axes", kY2}, {L"scatter", kX}, {L"histogram", kX},  {L"gauge", kY1},
