@@ -24,13 +24,13 @@ PictureFlip EngineFlipOf(FlipState state) {
 }
 
 CFlippablePreset::CFlippablePreset(CPresetBaseDialog* owner, const CString& path)
-    : CPresetObject(owner), m_path(path), m_title(SECFileSystem::GetBaseFileName(path)) {}
+    : CFilePreset(owner, path), m_title(SECFileSystem::GetBaseFileName(path)) {}
 
 void CFlippablePreset::Describe(CSfx& effect) const {
   effect.SetType(SFX_PICTURE);
   effect.SetPictureMode(PlacementOf(m_flipState));
   effect.SetFlip(EngineFlipOf(m_flipState));
-  effect.SetFileName(CString(m_path).MakeUpper());
+  effect.SetFileName(CString(GetPath()).MakeUpper());
 }
 
 void CFlippablePreset::TakeFlipOf(const CSfx& effect) {

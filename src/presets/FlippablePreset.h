@@ -2,7 +2,7 @@
 
 #include <torvane/records.h>
 
-#include "presets/PresetObject.h"
+#include "presets/FilePreset.h"
 
 class CSfx;
 
@@ -12,12 +12,13 @@ enum class FlipState { None = 0, Vertical = 1, Horizontal = 2, Both = 3, BricksH
 PictureFlip EngineFlipOf(FlipState state);
 
 /// A picture or a texture: a file that the engine draws, and the way it is flipped while it is loaded.
-class CFlippablePreset : public CPresetObject {
+class CFlippablePreset : public CFilePreset {
  public:
   CFlippablePreset(CPresetBaseDialog* owner, const CString& path);
 
   CString GetName() const override { return m_title; }
-  const CString& GetPath() const { return m_path; }
+  /// The chart shows the file, however it is flipped.
+  bool IsMadeGoodByEdits() const final { return false; }
 
   FlipState GetFlipState() const { return m_flipState; }
   virtual void SetFlipState(FlipState state) { m_flipState = state; }
@@ -35,7 +36,6 @@ class CFlippablePreset : public CPresetObject {
   BOOL StoreFlipState() const;
 
  private:
-  CString m_path;
   CString m_title;
   FlipState m_flipState = FlipState::None;
 };

@@ -1,5 +1,9 @@
 #include "presets/PicturePresetInfo.h"
 
+#include <cstring>
+#include <optional>
+#include <span>
+
 #include "engine/Sfx.h"
 #include "mfc/DC.h"
 #include "mfc/Resources.h"
@@ -12,6 +16,8 @@ namespace {
 constexpr wchar_t kMetafileResource[] = L"WMF";
 constexpr wchar_t kTemporaryPrefix[] = L"TEX";
 constexpr COLORREF kPaper = RGB(255, 255, 255);
+/// The engine keeps no larger picture.
+constexpr std::size_t kLargestMetafile = std::size_t{32} << 20;
 
 CString TemporaryFolder() {
   wchar_t folder[MAX_PATH] = {};
@@ -27,6 +33,34 @@ CString ExtractBuiltInPicture() {
   if (!GetTempFileNameW(TemporaryFolder(), kTemporaryPrefix, 0, path)) return {};
   SECFileSystem::WriteBytes(path, AfxLoadResource(MAKEINTRESOURCEW(IDR_BUILT_IN_PICTURE), kMetafileResource));
   return path;
+}
+
+template <class Record>
+std::optional<Record> ReadAt(std::span<const BYTE> bytes, std::size_t offset) {
+  if (offset > bytes.size() || bytes.size() - offset < sizeof(Record)) return std::nullopt;
+  Record record;
+  std::memcpy(&record, bytes.data() + offset, sizeof record);
+  return record;
+}
+
+/// Whether the engine draws the file: a Windows metafile, placeable or not, whose records reach its last one. Of a
+/// record, only its length and its kind are read.
+bool IsWholeMetafile(std::span<const BYTE> file) {
+  constexpr DWORD kPlaceableKey = 0x9AC6CDD7;
+  constexpr std::size_t kPlaceableHeaderSize = 22;
+  constexpr std::size_t kRecordHeadSize = offsetof(METARECORD, rdParm);
+  constexpr WORD kLastRecord = 0;
+  std::size_t offset = ReadAt<DWORD>(file, 0) == kPlaceableKey ? kPlaceableHeaderSize : 0;
+  const std::optional<METAHEADER> header = ReadAt<METAHEADER>(file, offset);
+  if (!header || header->mtHeaderSize * sizeof(WORD) != sizeof(METAHEADER)) return false;
+  for (offset += sizeof(METAHEADER);;) {
+    const std::optional<DWORD> words = ReadAt<DWORD>(file, offset);
+    const std::optional<WORD> kind = ReadAt<WORD>(file, offset + offsetof(METARECORD, rdFunction));
+    const std::size_t size = words ? std::size_t{*words} * sizeof(WORD) : 0;
+    if (!kind || size < kRecordHeadSize || size > file.size() - offset) return false;
+    if (*kind == kLastRecord) return true;
+    offset += size;
+  }
 }
 
 }  // namespace
@@ -47,7 +81,7 @@ CString CPicturePresetInfo::GetName() const {
 
 BOOL CPicturePresetInfo::Load(BOOL) {
   RestoreFlipState(FlipState::Both);
-  return TRUE;
+  return EndLoad(IsWholeMetafile(SECFileSystem::ReadBytes(GetPath(), kLargestMetafile)));
 }
 
 BOOL CPicturePresetInfo::Unload() {

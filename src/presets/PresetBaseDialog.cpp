@@ -284,6 +284,12 @@ void CPresetBaseDialog::OnButtonUp(UINT, CPoint) {
 
 // Errors
 
+bool CPresetBaseDialog::HasUsablePreset() const {
+  if (!m_current) return false;
+  const CPresetObject& preset = m_current->Preset();
+  return !preset.IsDamaged() || (m_modified && preset.IsMadeGoodByEdits());
+}
+
 bool CPresetBaseDialog::RefusesDamagedPreset() {
   if (!m_current || HasUsablePreset()) return false;
   Report(m_current->Preset().DescribeDamage());
@@ -295,9 +301,12 @@ void CPresetBaseDialog::Report(const CString& text) {
   MessageBox(text, CString::FromResource(IDS_PRESET_ERROR_CAPTION));
 }
 
+// A category of textures that is entered again lists its presets anew, and would report the same files again.
 void CPresetBaseDialog::ReportLater(const CString& text) {
+  if (std::ranges::count(m_reported, text) > 0) return;
+  m_reported.push_back(text);
   if (m_reports.empty()) PostMessage(WM_REPORTS_PENDING);
-  if (std::ranges::count(m_reports, text) == 0) m_reports.push_back(text);
+  m_reports.push_back(text);
 }
 
 // While a box is up the dialog goes on painting, and so may find more to report.

@@ -35,7 +35,7 @@ class CPresetBaseDialog : public CBaseDialog {
   bool IsPaintingPreview() const { return m_previewPainting; }
   /// To be called after every edit of the current preset: stops a scan, redraws the preview and marks it modified.
   void PresetEdited();
-  /// Shows an error once the message being handled is done with. The same text is not queued twice.
+  /// Shows an error once the message being handled is done with. A text is shown once, however often it comes.
   void ReportLater(const CString& text);
 
   /// Without a trailing backslash.
@@ -175,7 +175,7 @@ class CPresetBaseDialog : public CBaseDialog {
 
   CPresetItem* ItemAt(int index) const { return static_cast<CPresetItem*>(m_grid.GetItem(index)); }
   /// The current preset holds values that are its own or the user's.
-  bool HasUsablePreset() const { return m_current && (m_modified || !m_current->Preset().IsDamaged()); }
+  bool HasUsablePreset() const;
   void LoadGroup(int group);
   void EnterGroup(int group);
   void ShowSelection();
@@ -231,7 +231,8 @@ class CPresetBaseDialog : public CBaseDialog {
   std::vector<ButtonRects> m_buttonRects;
   CRect m_previewRect;
   bool m_previewPainting = false;
-  std::vector<CString> m_reports;  ///< the first is being shown, or about to be
+  std::vector<CString> m_reports;   ///< the first is being shown, or about to be
+  std::vector<CString> m_reported;  ///< all that `ReportLater` was given
 
   CComboBox m_names;
   std::array<CBitmapButton, kPlayerButtonCount> m_playerButtons;

@@ -29,6 +29,8 @@ class CPresetObject {
 
   /// Its file did not load, so its values are stand-ins, which must reach neither the chart nor a file.
   virtual bool IsDamaged() const { return false; }
+  /// Whether the user's edits give a damaged preset values of its own, which may then be used.
+  virtual bool IsMadeGoodByEdits() const { return true; }
   /// For a damaged preset, which file cannot be used, and why.
   virtual CString DescribeDamage() const { return {}; }
   /// Whether `Save` stores all that its file holds. If not, the only way to rename it is to move the file.

@@ -1,6 +1,5 @@
 #include "presets/StoredPreset.h"
 
-#include "presets/PresetBaseDialog.h"
 #include "toolkit/FileSystem.h"
 
 namespace {
@@ -37,52 +36,43 @@ void Respell(const CString& path) {
 }  // namespace
 
 CStoredPreset::CStoredPreset(CPresetBaseDialog* owner, const CString& path)
-    : CPresetObject(owner), m_path(path), m_name(SECFileSystem::GetBaseFileName(path)) {}
+    : CFilePreset(owner, path), m_name(SECFileSystem::GetBaseFileName(path)) {}
 
 BOOL CStoredPreset::Rename(const CString& newName) {
-  const CString newPath = SECFileSystem::GetFolder(m_path) + newName + L'.' + SECFileSystem::GetExtension(m_path);
-  if (SECFileSystem::FileExists(m_path) && !MoveOver(m_path, newPath)) return FALSE;
-  m_path = newPath;
+  const CString path = GetPath();
+  const CString newPath = SECFileSystem::GetFolder(path) + newName + L'.' + SECFileSystem::GetExtension(path);
+  if (SECFileSystem::FileExists(path) && !MoveOver(path, newPath)) return FALSE;
+  SetPath(newPath);
   m_name = newName;
   MatchSpellings();
   return TRUE;
 }
 
-BOOL CStoredPreset::Delete() { return !SECFileSystem::FileExists(m_path) || SECFileSystem::RemoveFile(m_path); }
+BOOL CStoredPreset::Delete() { return !SECFileSystem::FileExists(GetPath()) || SECFileSystem::RemoveFile(GetPath()); }
 
-BOOL CStoredPreset::Load(BOOL) {
-  if (m_state == State::Unsaved) return TRUE;
-  m_state = Read(m_path) ? State::Sound : State::Damaged;
-  if (IsDamaged() && !std::exchange(m_reported, true)) m_owner->ReportLater(DescribeDamage());
-  return !IsDamaged();
-}
-
-UINT CStoredPreset::GetReadFailureText() const { return IDS_PRESET_FILE_NOT_READ; }
-
-CString CStoredPreset::DescribeDamage() const {
-  return IsDamaged() ? CString::Formatted(GetReadFailureText(), m_path) : CString();
-}
+BOOL CStoredPreset::Load(BOOL) { return m_unsaved || EndLoad(Read(GetPath())); }
 
 BOOL CStoredPreset::Save() {
-  m_state = Store() ? State::Sound : State::Unsaved;
-  if (m_state != State::Sound) return FALSE;
+  ForgetDamage();
+  m_unsaved = !Store();
+  if (m_unsaved) return FALSE;
   MatchSpellings();
   return TRUE;
 }
 
 void CStoredPreset::MatchSpellings() {
-  Respell(m_path);
-  const CString onDisk = SpellingOnDisk(m_path);
+  Respell(GetPath());
+  const CString onDisk = SpellingOnDisk(GetPath());
   if (onDisk.IsEmpty()) return;
-  m_path = onDisk;
+  SetPath(onDisk);
   m_name = SECFileSystem::GetBaseFileName(onDisk);
 }
 
 bool CStoredPreset::Store() const {
-  const CString folder = SECFileSystem::GetFolder(m_path);
+  const CString folder = SECFileSystem::GetFolder(GetPath());
   wchar_t draft[MAX_PATH];
   if (!SECFileSystem::MakePath(folder) || !GetTempFileNameW(folder, kDraftPrefix, 0, draft)) return false;
-  if (Write(draft) && MoveOver(draft, m_path)) return true;
+  if (Write(draft) && MoveOver(draft, GetPath())) return true;
   SECFileSystem::RemoveFile(draft);
   return false;
 }

@@ -1,23 +1,19 @@
 #pragma once
 
-#include "presets/PresetObject.h"
+#include "presets/FilePreset.h"
 
 /// A preset that is one file, whose title is its name.
-class CStoredPreset : public CPresetObject {
+class CStoredPreset : public CFilePreset {
  public:
   CStoredPreset(CPresetBaseDialog* owner, const CString& path);
 
-  const CString& GetPath() const { return m_path; }
   CString GetName() const final { return m_name; }
   /// Moves the file, if there is one. Nothing changes when that fails.
   BOOL Rename(const CString& newName) final;
   BOOL Delete() final;
-  /// A preset that could not be saved is not read either: it keeps the values that only it has. A file that cannot be
-  /// read is reported the first time only, however often its thumbnail is drawn.
+  /// A preset that could not be saved is not read either: it keeps the values that only it has.
   BOOL Load(BOOL force) final;
   BOOL Save() final;
-  bool IsDamaged() const final { return m_state == State::Damaged; }
-  CString DescribeDamage() const final;
 
   /// Takes the values, but not the name, of another preset of the same kind.
   virtual void CopyValues(const CStoredPreset& source) = 0;
@@ -28,18 +24,12 @@ class CStoredPreset : public CPresetObject {
   /// Changes nothing when it fails.
   virtual bool Read(const CString& path) = 0;
   virtual bool Write(const CString& path) const = 0;
-  /// The message that tells why the last `Read` failed, with a %s for the file.
-  virtual UINT GetReadFailureText() const;
 
  private:
-  enum class State { Sound, Damaged, Unsaved };
-
   /// Gives the file the name's spelling, which Windows keeps from the file that was there before; where that fails,
   /// the name takes the file's.
   void MatchSpellings();
 
-  CString m_path;
   CString m_name;
-  State m_state = State::Sound;
-  bool m_reported = false;
+  bool m_unsaved = false;  ///< its last save failed
 };

@@ -5,9 +5,9 @@
 
 BOOL CTexturePresetInfo::Load(BOOL) {
   Unload();
-  const BOOL loaded = m_bitmap.Load(GetPath());
+  const bool loaded = m_bitmap.Load(GetPath());
   RestoreFlipState(FlipState::BricksVertical);
-  return loaded;
+  return EndLoad(loaded);
 }
 
 BOOL CTexturePresetInfo::Unload() {

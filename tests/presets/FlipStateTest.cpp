@@ -11,9 +11,11 @@ using FlipStateTest = LibraryTest;
 
 TEST_F(FlipStateTest, IsSavedInTheProfileAndNotInTheFile) {
   const std::wstring path = m_sandbox.Folder() + L"Tile.bmp";
+  const std::wstring metafile = m_sandbox.Folder() + L"Picture.wmf";
   WriteBytes(path, FourColors().Bytes());
+  WriteBytes(metafile, ReadBytes(SourceFolder() / "src/resources/presets/BuiltInPicture.wmf"));
   CTexturePresetInfo texture(nullptr, path);
-  CPicturePresetInfo picture(nullptr, path, CPicturePresetInfo::Origin::Custom);
+  CPicturePresetInfo picture(nullptr, metafile, CPicturePresetInfo::Origin::Custom);
 
   for (CFlippablePreset* preset : std::initializer_list<CFlippablePreset*>{&texture, &picture}) {
     ASSERT_TRUE(preset->Load(TRUE));

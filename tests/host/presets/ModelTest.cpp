@@ -58,6 +58,24 @@ TEST_F(ModelTest, TakesTheNumberFromTheTitleAndOffersOnlyThoseThatFit) {
   }
 }
 
+TEST_F(ModelTest, ABitmapThatDoesNotLoadIsNamedAndNotApplied) {
+  PutModels({L"0001"});
+  PutFile(L"0002.bmp", "no bitmap");
+  m_chart.WriteSelected(ATTR_FILL_PATTERN, 10002);
+  const std::wstring unread = L"Unable to read the preset file " + (m_folder / L"0002.bmp").native();
+  Browse([&](User& user) {
+    EXPECT_EQ(unread, user.Answer());
+    for (const int command : {IDC_APPLY, IDOK}) {
+      user.Click(command);
+      EXPECT_EQ(unread, user.Answer());
+    }
+    ClickCell(user, 0);
+    user.Click(IDOK);
+  });
+  EXPECT_EQ(1, m_applied);
+  EXPECT_EQ(10001, Pattern());
+}
+
 TEST_F(ModelTest, RefusesAnEmptySelection) {
   m_chart.Select(OBJ_NONE);
   EXPECT_EQ(-1, Browse([](User& user) { EXPECT_EQ(L"The selection list must not be empty!", user.Answer()); }));
@@ -67,7 +85,12 @@ TEST_F(ModelTest, RefusesAnEmptySelection) {
 TEST_F(ModelTest, LeavesNothingBehind) {
   PutModels({L"0001"});
   PutFile(L"0002.bmp", "no bitmap");
-  ExpectNoLeak([&] { Browse([](User& user) { ClickCell(user, 1); }); });
+  ExpectNoLeak([&] {
+    Browse([](User& user) {
+      user.Answer();
+      ClickCell(user, 1);
+    });
+  });
 }
 
 }  // namespace

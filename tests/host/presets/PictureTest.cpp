@@ -212,21 +212,30 @@ TEST_F(PictureTest, ListsEachClipArtFolderOnceAndAtMost300Pictures) {
   };
   EXPECT_EQ((Names{L"Anchor", L"Bell"}), listed());
 
-  for (int number = 0; number < 300; ++number) PutFile(L"Clipart\\Clip " + std::to_wstring(number) + L".wmf", "");
+  for (int number = 0; number < 300; ++number) {
+    PutFile(L"Clipart\\Clip " + std::to_wstring(number) + L".wmf", Metafile());
+  }
   EXPECT_EQ(300u, listed().size());
 }
 
-TEST_F(PictureTest, ADamagedMetafileShowsWhite) {
+TEST_F(PictureTest, ADamagedMetafileIsNamedShowsWhiteAndIsNotApplied) {
   const std::string sound = Metafile();
   Remember({L"Bad.wmf"});
+  const std::wstring unread = L"Unable to read the preset file " + (m_folder / L"Bad.wmf").native();
   for (const std::string& bytes : {std::string(), sound.substr(0, sound.size() / 2), std::string(4096, '\xFF')}) {
     PutFile(L"Bad.wmf", bytes);
-    Browse([](User& user) {
+    Prompt(PromptFillPicturesDialog, [&](User& user) {
+      EXPECT_EQ(unread, user.Answer());
+      user.Click(IDC_ADVANCED_OPTIONS);
       const Picture preview = user.Look(IDC_PREVIEW);
       EXPECT_EQ((preview.Width() - 2u) * (preview.Height() - 2u), preview.Count(RGB(255, 255, 255)));
+      user.Click(IDC_FLIP_BOTH);
       user.Click(IDOK);
+      EXPECT_EQ(unread, user.Answer());
+      user.Click(IDCANCEL);
     });
-    m_chart.Draw();
+    EXPECT_EQ(0, m_applied);
+    EXPECT_EQ(SFX_NONE, m_chart.ReadSelected(ATTR_FILL_EFFECT).type);
   }
 }
 

@@ -192,18 +192,33 @@ TEST_F(TextureTest, HasNothingToApplyWithoutATexture) {
   });
 }
 
-TEST_F(TextureTest, ADamagedBitmapShowsNothingAndCanStillBeApplied) {
+// The chart keeps a copy of the file that it is given, so a damaged one would take the place of a sound copy.
+TEST_F(TextureTest, ADamagedBitmapIsNamedShowsNothingAndIsNotApplied) {
   const std::string sound = FourColors().Bytes();
   PutFile(L"A\\Cut.bmp", sound.substr(0, sound.size() - 1));
-  Browse([](User& user) {
+  PutTextures({L"A\\Red", L"B\\Red"});
+  const std::wstring unread = L"Unable to read the preset file " + (m_folder / L"A\\Cut.bmp").native();
+  Browse([&](User& user) {
+    EXPECT_EQ(unread, user.Answer());
     user.Click(IDC_ADVANCED_OPTIONS);
+    // Its category, entered again, is listed anew, and the user has been told already.
+    user.ChooseTab(L"B");
+    user.ChooseTab(L"A");
     user.Click(IDC_FLIP_BOTH);
-    EXPECT_EQ(0u, user.Look(IDC_PRESET_GRID).Count(kPureRed));
     EXPECT_EQ(GetSysColor(COLOR_BTNFACE), user.Look(IDC_PREVIEW).At(1, 1));
     user.Click(IDOK);
+    EXPECT_EQ(unread, user.Answer());
+    user.Click(IDCANCEL);
   });
-  EXPECT_EQ(UpperCasePath(L"A\\Cut.bmp"), Fill().path);
-  m_chart.Draw();
+  EXPECT_EQ(0, m_applied);
+  EXPECT_EQ(SFX_NONE, m_chart.ReadSelected(ATTR_FILL_EFFECT).type);
+
+  Browse([](User& user) {
+    user.Answer();
+    ClickCell(user, 1);
+    user.Click(IDOK);
+  });
+  EXPECT_EQ(UpperCasePath(L"A\\Red.bmp"), Fill().path);
 }
 
 TEST_F(TextureTest, LoadsOnlyTheThumbnailsInView) {
