@@ -147,7 +147,7 @@ void CFormatFontTab::ShowText(ChartObject text) {
   const TextFont font = Graph().Read(text, ATTR_FONT);
   const CString face(font.face, static_cast<int>(wcsnlen(font.face, FONT_FACE_SIZE)));
   m_faces.SetCurSel(m_faces.FindStringExact(-1, face));
-  ApplyFace();
+  OfferSizes();
   m_sizes.SetCurSel(m_sizes.FindStringExact(-1, SizeText(Graph().GetFontSize(Selection(), Env()))));
 
   const short style = Graph().Read(text, ATTR_TEXT_STYLE);
@@ -166,20 +166,21 @@ void CFormatFontTab::ShowText(ChartObject text) {
   }
 }
 
-/// Gives the selected face to the texts, and offers its sizes.
-void CFormatFontTab::ApplyFace() {
+/// Null when the face list shows no face that the screen has.
+const LOGFONTW* CFormatFontTab::SelectedFace() const {
+  const auto face = m_faceDetails.find(m_faces.GetLBText(m_faces.GetCurSel()));
+  return face == m_faceDetails.end() ? nullptr : &face->second;
+}
+
+/// Offers the sizes of the selected face, keeping the size chosen where the face has it.
+void CFormatFontTab::OfferSizes() {
   const int size = SelectedSize();
   m_sizes.ResetContent();
-  const auto face = m_faceDetails.find(m_faces.GetLBText(m_faces.GetCurSel()));
-  if (face == m_faceDetails.end()) return;
+  const LOGFONTW* face = SelectedFace();
+  if (!face) return;
 
-  const LOGFONTW& details = face->second;
-  for (const int offered : ListFaceSizes(details)) m_sizes.AddString(SizeText(offered), offered);
+  for (const int offered : ListFaceSizes(*face)) m_sizes.AddString(SizeText(offered), offered);
   m_sizes.SetCurSel(std::max(m_sizes.FindItemData(size ? size : Graph().GetFontSize(Selection(), Env())), 0));
-
-  TextFont font{.face = L"", .pitchAndFamily = details.lfPitchAndFamily, .charSet = details.lfCharSet};
-  lstrcpynW(font.face, details.lfFaceName, FONT_FACE_SIZE);
-  Graph().SetAttrSL(Selection(), ATTR_FONT, font);
 }
 
 int CFormatFontTab::SelectedSize() const {
@@ -195,7 +196,12 @@ void CFormatFontTab::MakeRoomForText() {
 }
 
 void CFormatFontTab::OnFace() {
-  ApplyFace();
+  OfferSizes();
+  if (const LOGFONTW* face = SelectedFace()) {
+    TextFont font{.face = L"", .pitchAndFamily = face->lfPitchAndFamily, .charSet = face->lfCharSet};
+    lstrcpynW(font.face, face->lfFaceName, FONT_FACE_SIZE);
+    Graph().SetAttrSL(Selection(), ATTR_FONT, font);
+  }
   MakeRoomForText();
 }
 

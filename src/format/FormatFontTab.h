@@ -23,7 +23,8 @@ class CFormatFontTab final : public CFormatPage {
   void CreateToolBar();
   void FillRotations();
   void ShowText(ChartObject text);
-  void ApplyFace();
+  const LOGFONTW* SelectedFace() const;
+  void OfferSizes();
   /// 0 when none is selected.
   int SelectedSize() const;
   bool CanRotate(short object, TextOrientation orientation) const;
