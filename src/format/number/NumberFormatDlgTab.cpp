@@ -68,20 +68,10 @@ BOOL CNumberFormatDlgTab::OnInitDialog() {
   CNumberFormatPage::OnInitDialog();
   m_categories.ResetContent();
   for (const UINT name : kCategoryNames) m_categories.AddString(CString::FromResource(name), m_categories.GetCount());
-  m_categories.SetCurSel(static_cast<int>(CategoryToOpenOn(ReadOrAdoptAxisFormat())));
+  m_categories.SetCurSel(static_cast<int>(CategoryToOpenOn(ReadFormat())));
   OnCategory();
   if (FormatsGroupAxis()) m_helpId = HID_GROUP_AXIS_NUMBERS;
   return TRUE;
-}
-
-NumberFormat CNumberFormatDlgTab::ReadOrAdoptAxisFormat() {
-  NumberFormat format = ReadFormat();
-  if (format.kind == NUMFMT_UNSET) {
-    GetAdvFormat(Graph().GetAxisNumberFormat(GetCurrentAxis()), &format);
-    SetFieldText(format.thousandSeparator, L"");
-    WriteFormat(format);
-  }
-  return format;
 }
 
 bool CNumberFormatDlgTab::FormatsGroupAxis() const {

@@ -26,7 +26,6 @@ class CNumberFormatDlgTab final : public CNumberFormatPage {
   BOOL OnInitDialog() override;
 
  private:
-  NumberFormat ReadOrAdoptAxisFormat();
   bool FormatsGroupAxis() const;
   std::unique_ptr<CNumberFormatPage> MakeSubPage(NumberCategory category);
 

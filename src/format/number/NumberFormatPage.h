@@ -15,6 +15,7 @@ class CNumberFormatPage : public CBasePageTab {
   CNumberFormatPage(CWnd* host, CDrawEnv* env, GraphAttrId attribute, CGraph* graph, CSelList* selection);
 
   GraphAttrId Attribute() const { return m_attribute; }
+  /// A record that is not set reads as the format of the current axis, which its labels show.
   NumberFormat ReadFormat() const;
   void WriteFormat(const NumberFormat& format);
 
@@ -27,5 +28,8 @@ class CNumberFormatPage : public CBasePageTab {
   }
 
  private:
+  NumberFormat AsShown(NumberFormat record) const;
+  bool IsShownEverywhere(const NumberFormat& format) const;
+
   Attr<NumberFormat> m_attribute;
 };

@@ -174,11 +174,8 @@ TEST_F(OptionsDialog, TheNumbersTabFormatsTheDataLabels) {
 // Every page of every chart in every mode, with data labels and a legend that is not where a new one goes. OK hands the
 // working copy over, which is the chart as it was.
 TEST_F(OptionsDialog, APageThatIsOnlyLookedAtChangesNothing) {
-  // The Numbers tab gives labels without a format of their own the format of their axis, which they showed already.
   const auto visitEveryTab = [](User& user) {
-    for (const std::wstring& tab : user.Tabs()) {
-      if (tab != L"Numbers") user.ChooseTab(tab);
-    }
+    for (const std::wstring& tab : user.Tabs()) user.ChooseTab(tab);
   };
   const std::function<int()> modes[] = {
       [&] { return ChartOptions(None, visitEveryTab); },
