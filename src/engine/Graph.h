@@ -272,10 +272,10 @@ class CGraph : public CObject {
   /// The scale that the axis is drawn with now, automatic or not.
   short GetAxisScaleMinMax(AxisKind axis, double* minimum, double* maximum, short* steps) const;
   void GetScaleBoundaries(AxisKind axis, double* low, double* high) const;
-  /// The engine must be told the axis of a custom line first, so even the two getters write to the graph.
-  double GetCustomLineValue(AxisKind axis);
+  /// The engine is told the axis of a custom line as it is changed; reading leaves the line as it is.
+  double GetCustomLineValue(AxisKind axis) const;
   void SetCustomLineValue(AxisKind axis, double value);
-  BOOL IsCustomLineDrawn(AxisKind axis);
+  BOOL IsCustomLineDrawn(AxisKind axis) const;
   void SetCustomLineDrawn(AxisKind axis, BOOL drawn);
   /// AxisDisplayFlag bits. A 3D chart knows only AXIS_SHOW_LABELS and AXIS_SHOW_MAJOR_GRID.
   short GetAxisDisplayFlags(AxisKind axis) const;
@@ -671,6 +671,7 @@ class CGraph : public CObject {
   }
 
   AxisKind Resolved(AxisKind axis) const;
+  std::optional<ChartObject> FindCustomLine(AxisKind axis) const;
   std::optional<ChartObject> PrepareCustomLine(AxisKind axis);
   short GetAxisDisplayFlags3D(AxisKind axis) const;
   void SetAxisDisplayFlags3D(AxisKind axis, short flags);

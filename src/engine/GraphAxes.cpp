@@ -144,17 +144,20 @@ void CGraph::GetScaleBoundaries(AxisKind axis, double* low, double* high) const 
   }
 }
 
-std::optional<ChartObject> CGraph::PrepareCustomLine(AxisKind axis) {
-  axis = Resolved(axis);
-  const std::optional<short> object = kAxisCustomLine[axis];
+std::optional<ChartObject> CGraph::FindCustomLine(AxisKind axis) const {
+  const std::optional<short> object = kAxisCustomLine[Resolved(axis)];
   if (!object) return std::nullopt;
-  const ChartObject line{*object};
-  SetAttr(line, ATTR_CUSTOM_LINE_AXIS, kEngineAxisIndex.OrDataAxis(axis));
+  return ChartObject{*object};
+}
+
+std::optional<ChartObject> CGraph::PrepareCustomLine(AxisKind axis) {
+  const auto line = FindCustomLine(axis);
+  if (line) SetAttr(*line, ATTR_CUSTOM_LINE_AXIS, kEngineAxisIndex.OrDataAxis(Resolved(axis)));
   return line;
 }
 
-double CGraph::GetCustomLineValue(AxisKind axis) {
-  const auto line = PrepareCustomLine(axis);
+double CGraph::GetCustomLineValue(AxisKind axis) const {
+  const auto line = FindCustomLine(axis);
   return line ? Read(*line, ATTR_CUSTOM_LINE_VALUE) : 0;
 }
 
@@ -162,8 +165,8 @@ void CGraph::SetCustomLineValue(AxisKind axis, double value) {
   if (const auto line = PrepareCustomLine(axis)) SetAttr(*line, ATTR_CUSTOM_LINE_VALUE, value);
 }
 
-BOOL CGraph::IsCustomLineDrawn(AxisKind axis) {
-  const auto line = PrepareCustomLine(axis);
+BOOL CGraph::IsCustomLineDrawn(AxisKind axis) const {
+  const auto line = FindCustomLine(axis);
   return line && Read(*line, ATTR_CUSTOM_LINE_SHOWN);
 }
 

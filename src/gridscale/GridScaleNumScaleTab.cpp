@@ -92,9 +92,7 @@ BOOL CGridScaleNumScaleTab::OnInitDialog() {
 
   ShowBounds();
   ShowSteps();
-  // The steps are shown within their ranges, and the graph is to hold what is shown.
   AdoptManualInterval(axis);
-  OnStepsChange();
   return TRUE;
 }
 

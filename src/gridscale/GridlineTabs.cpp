@@ -41,28 +41,19 @@ GridStyle SelectedStyle(const CComboBox& list) { return static_cast<GridStyle>(l
 
 // ---- CGridStyleTab ----
 
-void CGridStyleTab::ShowStyles(short& majorStyle, short& minorStyle, int majorFlags) {
-  if (majorStyle == GRID_NONE) {
-    majorStyle = GRID_REGULAR;
-    SetDisplayFlags(majorFlags, false);
-  }
-  if (minorStyle == GRID_NONE) {
-    minorStyle = GRID_INNER_TICKS;
-    SetDisplayFlags(AXIS_SHOW_MINOR_GRID, false);
-  }
-  Tick(IDC_MAJOR_GRID_SHOWN, HasDisplayFlag(AXIS_SHOW_MAJOR_GRID));
-  Tick(IDC_MINOR_GRID_SHOWN, HasDisplayFlag(AXIS_SHOW_MINOR_GRID));
-  SelectStyle(Combo(IDC_MAJOR_GRID_STYLE), majorStyle);
-  SelectStyle(Combo(IDC_MINOR_GRID_STYLE), minorStyle);
+// A grid of no style is not drawn: it shows as a hidden grid of the usual style, which a tick brings back.
+void CGridStyleTab::ShowStyles(short majorStyle, short minorStyle) {
+  Tick(IDC_MAJOR_GRID_SHOWN, majorStyle != GRID_NONE && HasDisplayFlag(AXIS_SHOW_MAJOR_GRID));
+  Tick(IDC_MINOR_GRID_SHOWN, minorStyle != GRID_NONE && HasDisplayFlag(AXIS_SHOW_MINOR_GRID));
+  SelectStyle(Combo(IDC_MAJOR_GRID_STYLE), majorStyle == GRID_NONE ? short{GRID_REGULAR} : majorStyle);
+  SelectStyle(Combo(IDC_MINOR_GRID_STYLE), minorStyle == GRID_NONE ? short{GRID_INNER_TICKS} : minorStyle);
   EnableStyles();
   Hide(IDC_GRIDS_ON_TOP);
 }
 
-void CGridStyleTab::ShowNumericStyles(int majorFlags) {
-  ScaleInfo scale = Graph().GetScaleInfo(GetCurrentAxis());
-  ShowStyles(scale.majorStyle, scale.minorStyle, majorFlags);
-  scale.gridsConfigured = TRUE;
-  Graph().SetScaleInfo(GetCurrentAxis(), scale);
+void CGridStyleTab::ShowNumericStyles() {
+  const ScaleInfo scale = Graph().GetScaleInfo(GetCurrentAxis());
+  ShowStyles(scale.majorStyle, scale.minorStyle);
 }
 
 void CGridStyleTab::EnableStyles() {
@@ -101,7 +92,7 @@ void CGridScaleNumGridTab::DoDataExchange(CDataExchange* exchange) {
 
 BOOL CGridScaleNumGridTab::OnInitDialog() {
   CGridStyleTab::OnInitDialog();
-  ShowNumericStyles(kMajorGridAndTicks);
+  ShowNumericStyles();
   if (Graph().Is3D() || Graph().IsGanttChart() || Graph().IsRadarChart()) {
     Hide({IDC_CUSTOM_LINE_SHOWN, IDC_CUSTOM_LINE_VALUE});
   } else {
@@ -129,6 +120,7 @@ void CGridScaleNumGridTab::OnStyle() {
   ScaleInfo scale = Graph().GetScaleInfo(GetCurrentAxis());
   scale.majorStyle = ChosenMajorStyle();
   scale.minorStyle = ChosenMinorStyle();
+  scale.gridsConfigured = TRUE;
   Graph().SetScaleInfo(GetCurrentAxis(), scale);
   UpdatePreview(FALSE);
 }
@@ -164,7 +156,7 @@ std::span<const ToolTip> CGridScaleNumGridHistTab::ToolTips() const { return kNu
 
 BOOL CGridScaleNumGridHistTab::OnInitDialog() {
   CGridStyleTab::OnInitDialog();
-  ShowNumericStyles(AXIS_SHOW_MAJOR_GRID);
+  ShowNumericStyles();
   return TRUE;
 }
 
@@ -179,6 +171,7 @@ void CGridScaleNumGridHistTab::OnShowGrid() {
 void CGridScaleNumGridHistTab::OnStyle() {
   ScaleInfo scale = Graph().GetScaleInfo(GetCurrentAxis());
   scale.majorStyle = ChosenMajorStyle();
+  scale.gridsConfigured = TRUE;
   Graph().SetScaleInfo(GetCurrentAxis(), scale);
   UpdatePreview(FALSE);
 }
@@ -212,7 +205,7 @@ BOOL CGridScaleOrdGridTab::OnInitDialog() {
     Hide(IDC_FLAT_WALL_GRID);
   }
   OrdinalScaleInfo scale = Graph().GetOrdinalScale(GetCurrentAxis());
-  ShowStyles(scale.majorStyle, scale.minorStyle, AXIS_SHOW_MAJOR_GRID);
+  ShowStyles(scale.majorStyle, scale.minorStyle);
   if (scale.minorCount <= 0) {
     Tick(IDC_MINOR_GRID_SHOWN, false);
     EnableStyles();

@@ -11,9 +11,9 @@ class CGridStyleTab : public CAxisTab {
 
   /// Sets the checks and the lists. An unset style becomes the usual one, with its gridlines switched off;
   /// `majorFlags` are the display flags that go off with the major ones.
-  void ShowStyles(short& majorStyle, short& minorStyle, int majorFlags);
+  void ShowStyles(short majorStyle, short minorStyle);
   /// The same for a numeric axis, which keeps the usual styles.
-  void ShowNumericStyles(int majorFlags);
+  void ShowNumericStyles();
   void EnableStyles();
   GridStyle ChosenMajorStyle() const;
   GridStyle ChosenMinorStyle() const;

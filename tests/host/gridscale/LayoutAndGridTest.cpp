@@ -128,8 +128,9 @@ TEST_F(Gridlines, EveryStyleShowsOnEveryKindOfAxis) {
   }
 }
 
-TEST_F(Gridlines, AnUnsetStyleOpensSwitchedOffAndTheCustomLineIsKept) {
+TEST_F(Gridlines, AnUnsetStyleOpensSwitchedOffAndStaysUnsetWhileTheCustomLineChanges) {
   m_chart.Write(ATTR_Y1_SCALE, {});
+  const short display = m_chart.Read(ATTR_Y1_DISPLAY);
   Edit(kY1, kGridlines, [](User& user) {
     EXPECT_FALSE(user.IsTicked(IDC_MAJOR_GRID_SHOWN));
     EXPECT_EQ(user.SelectedText(IDC_MAJOR_GRID_STYLE), L"Regular Grids");
@@ -138,7 +139,8 @@ TEST_F(Gridlines, AnUnsetStyleOpensSwitchedOffAndTheCustomLineIsKept) {
     user.Type(IDC_CUSTOM_LINE_VALUE, L"1e999");
     TypeAndSee(user, IDC_CUSTOM_LINE_VALUE, L"32.5");
   });
-  EXPECT_EQ(m_chart.Read(ATTR_Y1_DISPLAY), AXIS_SHOW_LINE | AXIS_SHOW_LABELS);
+  EXPECT_EQ(m_chart.Read(ATTR_Y1_DISPLAY), display);
+  EXPECT_EQ(m_chart.Read(ATTR_Y1_SCALE).majorStyle, GRID_NONE);
   EXPECT_EQ(m_chart.Read(OBJ_Y1_CUSTOM_LINE, TV_ALL, TV_ALL, ATTR_CUSTOM_LINE_VALUE), 32.5);
 
   m_chart.Load(L"gauge");

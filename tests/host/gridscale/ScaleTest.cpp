@@ -128,15 +128,22 @@ TEST_F(NumericScale, EqualBoundsAreMendedByMovingOneOfThem) {
   EXPECT_EQ(m_chart.Read(ATTR_Y1_RANGE), (ScaleRange{RANGE_MANUAL, {}, 60, 0}));
 }
 
-TEST_F(NumericScale, StoredStepsOpenWithinTheirRangesAndAreAccepted) {
+TEST_F(NumericScale, StoredStepsOpenWithinTheirRangesAndAreKeptUntilChanged) {
   FixRange(0, 100);
   m_chart.Write(ATTR_Y1_INTERVAL, {TRUE, {}, 1});
   ScaleInfo scale = m_chart.Read(ATTR_Y1_SCALE);
   scale.minorSteps = 25;
   m_chart.Write(ATTR_Y1_SCALE, scale);
   const test::ScopedLocale german(L"de-DE");
-  Edit(kY1, kScales, [](User& user) { EXPECT_EQ(user.Text(IDC_MAJOR_INTERVAL), L"3,33333333"); });
-  EXPECT_EQ(m_chart.Read(ATTR_Y1_INTERVAL).interval, 3.33333333);
+  Edit(kY1, kScales, [](User& user) {
+    EXPECT_EQ(user.Text(IDC_MAJOR_INTERVAL), L"3,33333333");
+    EXPECT_EQ(user.Text(IDC_MINOR_STEPS), L"20");
+  });
+  EXPECT_EQ(m_chart.Read(ATTR_Y1_INTERVAL).interval, 1);
+  EXPECT_EQ(m_chart.Read(ATTR_Y1_SCALE).minorSteps, 25);
+
+  Edit(kY1, kScales, [](User& user) { user.Type(IDC_MAJOR_INTERVAL, L"5"); });
+  EXPECT_EQ(m_chart.Read(ATTR_Y1_INTERVAL).interval, 5);
   EXPECT_EQ(m_chart.Read(ATTR_Y1_SCALE).minorSteps, 20);
 }
 
