@@ -11,24 +11,23 @@ namespace {
 
 constexpr short kSchemeBackground = 0;
 
-/// Switches advanced drawing off unless it is allowed. Afterwards it is on only if a rendered pass is active.
+/// Switches advanced drawing off for one draw unless it is allowed, and back on after it: a preview changes no chart.
 class AdvancedDrawingScope {
  public:
-  AdvancedDrawingScope(CGraph& graph, BOOL allowed) : m_graph(graph), m_allowed(allowed) {
-    RenderPassQuery(graph.GetGraphPtr(), &m_passActive, nullptr, nullptr);
+  AdvancedDrawingScope(CGraph& graph, BOOL allowed)
+      : m_graph(graph), m_switchedOff(!allowed && graph.IsAdvancedDrawing()) {
     // The engine lays the chart out anew after any write, and the selection has often just had it laid out.
-    if (!m_allowed && m_graph.IsAdvancedDrawing()) m_graph.EnableAdvancedDrawing(FALSE);
+    if (m_switchedOff) m_graph.EnableAdvancedDrawing(FALSE);
   }
   ~AdvancedDrawingScope() {
-    if (!m_allowed) m_graph.EnableAdvancedDrawing(m_passActive);
+    if (m_switchedOff) m_graph.EnableAdvancedDrawing(TRUE);
   }
   AdvancedDrawingScope(const AdvancedDrawingScope&) = delete;
   AdvancedDrawingScope& operator=(const AdvancedDrawingScope&) = delete;
 
  private:
   CGraph& m_graph;
-  bool m_allowed;
-  int m_passActive = FALSE;
+  bool m_switchedOff;
 };
 
 /// Draws the background, with the chart and its annotations if asked, through an environment of its own.

@@ -61,7 +61,14 @@ int CGraph::TestRamFile(CRamFile* file) { return OpenForWriting(*file) ? 0 : kNo
 BOOL CGraph::ApplyTemplate(const CGraph* source, uint32_t parts) {
   CRamFile file;
   if (source->SaveToRamFile(&file, TV_PARTS_CHART) == kNotWritten) return FALSE;
-  if (!m_graph) return LoadFromRamFile(&file, parts) == TV_OK;
+  // Loading switches advanced drawing off; the chart takes it with the looks, or keeps its own.
+  const BOOL advanced =
+      (parts & TV_PARTS_LOOK) == TV_PARTS_LOOK ? source->IsAdvancedDrawing() : m_graph && IsAdvancedDrawing();
+  if (!m_graph) {
+    if (LoadFromRamFile(&file, parts) != TV_OK) return FALSE;
+    EnableAdvancedDrawing(advanced);
+    return TRUE;
+  }
 
   wchar_t excelRange[TV_TEXT_CAPACITY] = {};
   GetExcelRange(excelRange);
@@ -69,6 +76,7 @@ BOOL CGraph::ApplyTemplate(const CGraph* source, uint32_t parts) {
   GetDataRangeRect(&dataRange);
 
   if (LoadFromRamFile(&file, parts) != TV_OK) return FALSE;
+  EnableAdvancedDrawing(advanced);
   SetExcelRange(excelRange);
   if (!(parts & TV_PARTS_DATA)) SetDataRangeRect(&dataRange);
   return TRUE;

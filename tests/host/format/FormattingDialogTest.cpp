@@ -139,6 +139,14 @@ TEST_F(FormattingDialog, APageThatIsOnlyLookedAtChangesNothing) {
   }
 }
 
+// The preview draws without it, and the chart handed back keeps it.
+TEST_F(FormattingDialog, AChartKeepsItsAdvancedDrawing) {
+  m_chart.Write(ATTR_ADVANCED_DRAWING, TRUE);
+  Format(OBJ_TITLE, [](User& user) { user.Pick(IDC_TEXT_FRAME, L"Single Line Frame"); });
+  EXPECT_EQ(m_applied, 1);
+  EXPECT_EQ(m_chart.Read(ATTR_ADVANCED_DRAWING), TRUE);
+}
+
 TEST_F(FormattingDialog, ATabBorrowsThePageThatSuitsTheChart) {
   const struct {
     const wchar_t* chart;

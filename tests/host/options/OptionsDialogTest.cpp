@@ -197,6 +197,14 @@ TEST_F(OptionsDialog, APageThatIsOnlyLookedAtChangesNothing) {
   }
 }
 
+TEST_F(OptionsDialog, AChartKeepsItsAdvancedDrawingThoughThePreviewDrawsWithout) {
+  m_chart.Write(ATTR_ADVANCED_DRAWING, TRUE);
+  ChartOptions(None, [](User& user) {
+    for (const std::wstring& tab : user.Tabs()) user.ChooseTab(tab);
+  });
+  EXPECT_EQ(m_chart.Read(ATTR_ADVANCED_DRAWING), TRUE);
+}
+
 TEST_F(OptionsDialog, LeavesNothingBehind) {
   m_chart.Write(ATTR_DATA_LABELS_SHOWN, {SERIES_EVERY, TRUE});
   m_chart.Select(OBJ_SERIES_RISER);
