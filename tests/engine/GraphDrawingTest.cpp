@@ -29,11 +29,11 @@ class GraphDrawing : public test::GraphFixture {
   CDrawEnv env;
 };
 
-TEST_F(GraphDrawing, APreviewShowsHandlesOnlyWhenAskedAndEndsAdvancedDrawing) {
+TEST_F(GraphDrawing, APreviewShowsHandlesOnlyWhenAskedAndKeepsAdvancedDrawing) {
   graph.EnableAdvancedDrawing(TRUE);
   const auto plain = Drawn(nullptr, TRUE);
   EXPECT_TRUE(Shows(graph.GetSeriesColor(0)));
-  EXPECT_FALSE(graph.IsAdvancedDrawing());
+  EXPECT_TRUE(graph.IsAdvancedDrawing());
 
   SelectSeries(0);
   EXPECT_TRUE(Drawn(&selection, FALSE) == plain);
