@@ -7,7 +7,8 @@
 class CBitmapButton : public CButton {
  public:
   /// Subclasses the button and gives it the bitmaps named after its caption with U, D, F and X appended
-  /// (up, down, focused, disabled). Only the first must exist; the button takes its size, scaled from 96 dpi.
+  /// (up, down, focused, disabled). Only the first must exist; the button takes its size, scaled from 96 dpi and
+  /// from an 8-point dialog font.
   BOOL AutoLoad(UINT id, CWnd* parent);
   void SizeToContent();
 
@@ -15,7 +16,7 @@ class CBitmapButton : public CButton {
   void DrawItem(DRAWITEMSTRUCT* item) override;
   /// The picture for a set of ODS_ flags. It is loaded when first asked for.
   const CBitmap& BitmapFor(UINT state);
-  /// Copies the part `face` of a picture to the button, at the screen's resolution.
+  /// Stretches the part `face` of a picture over the button.
   static void DrawFace(const DRAWITEMSTRUCT& item, const CDC& source, const CRect& face);
 
   CBitmap m_bitmap;

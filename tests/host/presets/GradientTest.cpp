@@ -1,6 +1,7 @@
 #include "host/presets/GradientTest.h"
 
 #include "support/ColorChoice.h"
+#include "support/Display.h"
 
 namespace test {
 namespace {
@@ -160,6 +161,31 @@ TEST_F(GradientTest, ABadFileIsNamedOnceAndNeitherAppliedNorOverwritten) {
     EXPECT_EQ(SFX_NONE, Fill().type);
     EXPECT_TRUE(bytes == FileBytes(L"Bad.kvh"));
   }
+}
+
+// Button pictures grow with the dialog's units, so that a larger font leaves the player buttons a row as wide as the
+// names above them, and the colour wells as tall beside the band as they are in the usual font.
+TEST_F(GradientTest, ButtonPicturesGrowWithTheFont) {
+  const auto proportions = [](User& user) {
+    const RECT names = WindowRect(user.Control(IDC_PRESET_NAMES));
+    const RECT band = WindowRect(user.Control(IDC_WASH_BAND));
+    const RECT well = WindowRect(user.Control(IDC_WASH_START_COLOR));
+    const double row =
+        WindowRect(user.Control(IDC_FAST_FORWARD)).right - WindowRect(user.Control(IDC_FAST_REWIND)).left;
+    return std::pair(row / (names.right - names.left), double(well.bottom - well.top) / (band.bottom - band.top));
+  };
+  PutABC();
+  const WORD usual = HostFontPoints() ? HostFontPoints() : 8;
+  std::pair<double, double> expected;
+  BrowseAdvanced([&](User& user) { expected = proportions(user); });
+  SetDialogFont(kHostFontFace, 16);
+  BrowseAdvanced([&](User& user) {
+    user.Inspect("gradients-advanced-16");
+    const auto [row, well] = proportions(user);
+    EXPECT_NEAR(expected.first, row, 0.02);
+    EXPECT_NEAR(expected.second, well, 0.05);
+  });
+  SetDialogFont(kHostFontFace, usual);  // as the font stays set
 }
 
 TEST_F(GradientTest, LeaksNothing) {
