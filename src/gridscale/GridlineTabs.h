@@ -9,10 +9,9 @@ class CGridStyleTab : public CAxisTab {
  protected:
   using CAxisTab::CAxisTab;
 
-  /// Sets the checks and the lists. An unset style becomes the usual one, with its gridlines switched off;
-  /// `majorFlags` are the display flags that go off with the major ones.
+  /// Sets the checks and the lists. A grid of no style shows unticked, in the usual style; nothing is written.
   void ShowStyles(short majorStyle, short minorStyle);
-  /// The same for a numeric axis, which keeps the usual styles.
+  /// The same for the styles of a numeric axis.
   void ShowNumericStyles();
   void EnableStyles();
   GridStyle ChosenMajorStyle() const;

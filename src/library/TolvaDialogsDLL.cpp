@@ -67,7 +67,7 @@ BOOL CTolvaDialogsDLL::WriteProfileString(LPCWSTR section, LPCWSTR entry, LPCWST
 
 BOOL CTolvaDialogsDLL::HasProfileValue(LPCWSTR section, LPCWSTR entry) {
   const KeyCloser closer(m_registry);
-  return OpenSection(section) && m_registry.VerifyValue(entry);
+  return OpenSection(section, KEY_READ) && m_registry.VerifyValue(entry);
 }
 
 BOOL CTolvaDialogsDLL::DeleteProfileValue(LPCWSTR section, LPCWSTR entry) {

@@ -60,6 +60,7 @@ TEST_F(Profile, SettingsThatTheUserMayOnlyReadAreRead) {
   m_sandbox.MakeReadOnlyKey(L"Pictures");
   EXPECT_EQ(theApp.GetProfileString(L"Pictures", L"Name"), L"Sun");
   EXPECT_EQ(theApp.GetProfileInt(L"Pictures", L"Count", 0), 2u);
+  EXPECT_TRUE(theApp.HasProfileValue(L"Pictures", L"Name"));
   EXPECT_FALSE(theApp.WriteProfileInt(L"Pictures", L"Count", 3));
 }
 
