@@ -115,7 +115,8 @@ TEST_F(FormattingDialog, EachElementGetsItsCaptionAndTabs) {
   }
 }
 
-// Every tab of every element that a chart shows, with OK: the host gets back the chart as it was.
+// Every tab of every element that a chart shows, with OK: the host gets back the chart as it was, its legend above it
+// included, where no new legend goes.
 TEST_F(FormattingDialog, APageThatIsOnlyLookedAtChangesNothing) {
   const short objects[] = {
       OBJ_TITLE,          OBJ_LEGEND_TEXT,   OBJ_Y1_LABELS,     OBJ_Y2_LABELS,    OBJ_GROUP_LABELS,
@@ -126,6 +127,7 @@ TEST_F(FormattingDialog, APageThatIsOnlyLookedAtChangesNothing) {
     for (const short object : objects) {
       m_chart.Load(sample.name);
       ShowEveryElement();
+      m_chart.Write(ATTR_LEGEND_PLACEMENT, LEGEND_ABOVE);
       m_chart.Write(ATTR_GROUP_DISPLAY, m_chart.Read(ATTR_GROUP_DISPLAY) | AXIS_SHOW_MAJOR_GRID);
       m_chart.Draw();
       m_chart.Select(object);
