@@ -168,7 +168,8 @@ void CChartOptLookTab::OnColorMode() {
 LRESULT CChartOptLookTab::OnHeightColor(WPARAM wellId, LPARAM color) {
   Graph().SetAttrSI(wellId == IDC_HEIGHT_START_COLOR ? ATTR_HEIGHT_START_COLOR : ATTR_HEIGHT_END_COLOR,
                     ToShiftedColor(static_cast<COLORREF>(color)));
-  BlendHeightColors();
+  // A well changes one end of the blend, and not the number of steps between its ends.
+  Graph().SetAttrSI(ATTR_HEIGHT_COLOR_MODEL, kBlendTwoColors);
   RefreshHeightColors();
   UpdatePreview(FALSE);
   return TRUE;
