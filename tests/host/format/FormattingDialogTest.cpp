@@ -6,6 +6,7 @@
 #include "resources/format/FormattingIds.h"
 #include "resources/gridscale/GridScaleIds.h"
 #include "resources/number/NumberFormatIds.h"
+#include "resources/options/LabelIds.h"
 #include "resources/options/LegendIds.h"
 #include "resources/options/TitleIds.h"
 #include "resources/presets/PresetIds.h"
@@ -178,6 +179,27 @@ TEST_F(FormattingDialog, ATabBorrowsThePageThatSuitsTheChart) {
       user.Click(IDCANCEL);
     });
   }
+}
+
+// A gauge puts each label beside its needle in the one form it has, so its labels' page offers neither a location nor a
+// format: combos with nothing that the chart can use.
+TEST_F(FormattingDialog, AGaugesLabelsOfferNoLocationOrFormat) {
+  m_chart.Load(L"gauge");
+  m_chart.Write(ATTR_DATA_LABELS_SHOWN, {SERIES_EVERY, TRUE});
+  m_chart.Draw();
+  m_chart.Select(OBJ_PIE_LABEL);
+  ASSERT_NE(Select_GetFirstItem(m_chart.selection, 0), nullptr);
+  Run([&](User& user) {
+    EXPECT_EQ(user.Caption(), L"Format Pie Label");
+    user.ChooseTab(L"Layout");
+    for (const bool shown : {false, true}) {
+      user.Tick(IDC_SHOW_DATA_LABELS, shown);
+      for (const int id : {IDC_LABEL_LOCATION_LABEL, IDC_LABEL_LOCATION, IDC_LABEL_FORMAT_LABEL, IDC_LABEL_FORMAT}) {
+        EXPECT_FALSE(user.IsShown(id)) << "control " << id;
+      }
+    }
+    user.Inspect("format-gauge-labels");
+  });
 }
 
 TEST_F(FormattingDialog, ATitleGetsAFontAFramedGradientAndANewText) {
