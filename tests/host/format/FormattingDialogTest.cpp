@@ -161,7 +161,6 @@ TEST_F(FormattingDialog, ATabBorrowsThePageThatSuitsTheChart) {
       {L"time", OBJ_GROUP_MAJOR_GRID, L"Scales", IDC_TIME_MINIMUM, true},
       {L"column", OBJ_GROUP_MAJOR_GRID, L"Scales", IDC_TIME_MINIMUM, false},
       {L"column", OBJ_LEGEND_BOX, L"Layout", IDC_SHOW_LEGEND, true},
-      {L"3d-bar", OBJ_LEGEND_BOX, L"Layout", IDC_SHOW_LEGEND, false},
   };
   for (const auto& [chart, object, tab, control, shown] : cases) {
     SCOPED_TRACE(test::Narrow(chart) + ", " + test::Narrow(tab));
@@ -200,6 +199,30 @@ TEST_F(FormattingDialog, AGaugesLabelsOfferNoLocationOrFormat) {
     }
     user.Inspect("format-gauge-labels");
   });
+}
+
+// The legend of a 3D chart has its Layout tab, greyed: it has no page to show there.
+TEST_F(FormattingDialog, A3DLegendsLayoutTabCannotBeChosen) {
+  for (const wchar_t* chart : {L"3d-bar", L"3d-scatter"}) {
+    SCOPED_TRACE(test::Narrow(chart));
+    m_chart.Load(chart);
+    m_chart.Write(ATTR_3D_LEGEND_SHOWN, TRUE);
+    m_chart.Draw();
+    m_chart.Select(OBJ_LEGEND_TEXT);
+    ASSERT_NE(Select_GetFirstItem(m_chart.selection, 0), nullptr);
+    Run([&](User& user) {
+      EXPECT_EQ(user.Tabs(), (std::vector<std::wstring>{L"Font", L"Fill", L"Border", L"Layout"}));
+      const std::wstring first = user.CurrentTab();
+      user.ChooseTab(L"Layout");
+      EXPECT_EQ(user.CurrentTab(), first);
+      user.Focus(IDC_TABS);
+      for (int step = 0; step < 4; ++step) {
+        user.Press(VK_RIGHT);
+        EXPECT_NE(user.CurrentTab(), L"Layout");
+      }
+      user.Inspect("format-3d-legend-" + test::Narrow(chart));
+    });
+  }
 }
 
 TEST_F(FormattingDialog, ATitleGetsAFontAFramedGradientAndANewText) {
