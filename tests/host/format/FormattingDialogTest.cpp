@@ -225,6 +225,20 @@ TEST_F(FormattingDialog, A3DLegendsLayoutTabCannotBeChosen) {
   }
 }
 
+// A text that changes its size has the chart's elements placed again; the legend stays on whichever side it stands, or
+// where it was put by hand.
+TEST_F(FormattingDialog, PlacingTheTextsAgainLeavesTheLegendWhereItIs) {
+  for (const LegendPlacement placement : {LEGEND_ABOVE, LEGEND_FREE, LEGEND_LEFT}) {
+    m_chart.Write(ATTR_LEGEND_PLACEMENT, placement);
+    Format(OBJ_TITLE, [](User& user) {
+      user.Pick(IDC_FONT_FACE, L"Liberation Serif");
+      user.ChooseTab(L"Text");
+      user.Type(IDC_TITLE_TEXT, L"A longer title");
+    });
+    EXPECT_EQ(m_chart.Read(ATTR_LEGEND_PLACEMENT), placement);
+  }
+}
+
 TEST_F(FormattingDialog, ATitleGetsAFontAFramedGradientAndANewText) {
   m_sandbox.CopySampleData();
   const TvGraph* graph = m_chart.graph;
