@@ -42,8 +42,10 @@ constexpr ChartMinor kMultiplePieKinds[] = {MINOR_MULTIPLE_PIES,      MINOR_PROP
                                             MINOR_PROPORTIONAL_RINGS, MINOR_PIE_WITH_BAR,      MINOR_RING_WITH_BAR};
 constexpr LegendPlacement kLegendPlacements[] = {LEGEND_FREE, LEGEND_RIGHT, LEGEND_LEFT, LEGEND_BELOW, LEGEND_ABOVE};
 
-// Every legend placement and every kind of pie once, then `rounds` states at random from TOLVA_SEED on.
+// Every sample chart, every legend placement and every kind of pie once, then states at random from TOLVA_SEED on: as
+// many as TOLVA_ROUNDS says, or `rounds`.
 inline std::vector<ChartState> ChartStates(int rounds) {
+  rounds = NumberFromEnvironment("TOLVA_ROUNDS", rounds);
   const auto state = [](const wchar_t* sample, LegendPlacement legend, std::optional<ChartMinor> pie) {
     ChartState made;
     made.sample = sample;
@@ -52,6 +54,10 @@ inline std::vector<ChartState> ChartStates(int rounds) {
     return made;
   };
   std::vector<ChartState> states;
+  for (const demo::SampleChart& sample : demo::SampleCharts()) {
+    const auto index = &sample - demo::SampleCharts().data();
+    states.push_back(state(sample.name, kLegendPlacements[index % std::size(kLegendPlacements)], {}));
+  }
   for (const LegendPlacement legend : kLegendPlacements) states.push_back(state(L"column", legend, {}));
   for (const ChartMinor minor : kSinglePieKinds) states.push_back(state(L"pie", LEGEND_RIGHT, minor));
   for (const ChartMinor minor : kMultiplePieKinds) states.push_back(state(L"column", LEGEND_RIGHT, minor));

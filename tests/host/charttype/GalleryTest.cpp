@@ -97,7 +97,7 @@ TEST_F(Gallery, OpensOnTheChartAsItIs) {
 }
 
 TEST_F(Gallery, OkWithNothingTouchedKeepsTheChart) {
-  constexpr int kRandomStates = 24;
+  constexpr int kRandomStates = 16;
   for (const test::ChartState& state : test::ChartStates(kRandomStates)) {
     SCOPED_TRACE(state.Name());
     state.Give(m_chart);

@@ -97,7 +97,7 @@ TEST_F(TitleDialog, A3DScatterKeepsItsOwnAxisTitles) {
 // OK writes what the boxes show, and switches every title on; so a second OK finds the chart as the first left it. No
 // other element moves for the titles, whatever state the chart is in.
 TEST_F(TitleDialog, OkWritesWhatItShowsAndNothingElse) {
-  constexpr int kRandomStates = 16;
+  constexpr int kRandomStates = 12;
   const std::pair<int, short (*)(TvGraph*, wchar_t*)> kRows[] = {
       {IDC_TITLE_TEXT, GetGraphTitle}, {IDC_SUBTITLE_TEXT, GetGraphSubTitle}, {IDC_FOOTNOTE_TEXT, GetGraphFootNote}};
   for (const test::ChartState& state : test::ChartStates(kRandomStates)) {
