@@ -176,8 +176,10 @@ void CGalleryDlgTab::LayOutPreview() {
     CClientDC dc(this);
     CDrawEnv env;
     env.SetDestRect(m_previewRect.Deflated(1, 1));
-    // In the chart's own mode, or merely opening the gallery would move its legend.
-    m_current->PlaceDefaultElements(&dc, &env, nullptr, kPlaceEverything, m_current->GetPlacementMode(), FALSE);
+    // In the chart's own mode, and without a legend placed by hand, or merely opening the gallery would move it.
+    const PlacementFlags flags =
+        m_current->IsLegendPlacementOff() ? kPlaceEverything & ~TV_PLACE_LEGEND : kPlaceEverything;
+    m_current->PlaceDefaultElements(&dc, &env, nullptr, flags, m_current->GetPlacementMode(), FALSE);
   }
 
   if (m_previewRect != previous) {

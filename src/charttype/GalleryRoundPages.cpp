@@ -38,7 +38,7 @@ BOOL CGalleryPieTab::OnInitDialog() {
 void CGalleryPieTab::FitTypeToGroups() {
   CGraph& graph = Graph();
   if (!graph.IsPieChart()) return;
-  graph.SetChartType(MAJOR_PIE, PieMinor(graph.IsRingPie(), graph.IsProportionalPie(), graph.GetSGCount().groups));
+  graph.SetChartType(MAJOR_PIE, PieMinor(PieKindOf(graph.GetChartType().minor), graph.GetSGCount().groups));
 }
 
 CGalleryFunnelTab::CGalleryFunnelTab(CWnd* gallery, CGraph* graph) : CGalleryPage(gallery, graph, kFunnelTips) {

@@ -98,10 +98,13 @@ PlacementFlags CGraph::GetAxisPlacementFlags(AxisKind axis) const {
   }
 }
 
+// The engine puts the legend where the mode says whenever it places it, so the mode names every side that the legend
+// can stand on. A legend placed by hand has no mode: GetPlacementFlags leaves it out of the elements to place.
 PlacementMode CGraph::GetPlacementMode() const {
   switch (Read(ATTR_LEGEND_PLACEMENT)) {
     case LEGEND_LEFT: return PLACEMENT_LEGEND_LEFT;
     case LEGEND_BELOW: return PLACEMENT_LEGEND_BELOW;
+    case LEGEND_ABOVE: return PLACEMENT_LEGEND_ABOVE;
     default: return PLACEMENT_LEGEND_RIGHT;
   }
 }

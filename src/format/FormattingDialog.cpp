@@ -133,7 +133,11 @@ void CFormattingDialog::AddTabs() {
     AddTab(kScales, IDS_TAB_SCALES);
     AddTab(kGridlines, IDS_TAB_LAYOUT);
   }
-  if (IsOneOf(item, Legend, LegendEntry)) AddTab(kLegend, IDS_TAB_LAYOUT);
+  if (IsOneOf(item, Legend, LegendEntry)) {
+    AddTab(kLegend, IDS_TAB_LAYOUT);
+    // A legend has its tab on every chart, but a 3D chart's legend has no page for it to show.
+    EnableTab(kLegend, !Graph().Is3D());
+  }
   if (Selection()->HasSeriesDataItem(FALSE)) AddTab(kDataLabels, IDS_TAB_LAYOUT);
   if (IsOneOf(item, Title, Subtitle, Footnote, AxisTitle) && !Graph().HasGraphDataInfo()) AddTab(kText, IDS_TAB_TEXT);
 }

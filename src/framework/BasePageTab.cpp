@@ -139,9 +139,7 @@ void CBasePageTab::PlaceLegendAgain() {
     CClientDC dc(this);
     Graph().RecalcLegend(&dc, m_env, m_selection);
   } else {
-    const bool above = Graph().Read(ATTR_LEGEND_PLACEMENT) == LEGEND_ABOVE;
-    PlaceDefaultElements(Graph().GetPlacementFlags(FALSE, TRUE),
-                         above ? PLACEMENT_LEGEND_ABOVE : Graph().GetPlacementMode());
+    PlaceDefaultElements(Graph().GetPlacementFlags(FALSE, TRUE), Graph().GetPlacementMode());
   }
 }
 

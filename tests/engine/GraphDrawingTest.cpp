@@ -115,6 +115,14 @@ TEST_F(GraphDrawing, OnlyAForcedPlacementOverridesTheUsersPreference) {
   EXPECT_EQ(placeLegend(PLACEMENT_LEGEND_BELOW, TRUE), PLACEMENT_LEGEND_BELOW);
 }
 
+TEST_F(GraphDrawing, PlacingTheElementsKeepsTheLegendWhereItIs) {
+  for (const LegendPlacement placement : {LEGEND_FREE, LEGEND_RIGHT, LEGEND_LEFT, LEGEND_BELOW, LEGEND_ABOVE}) {
+    graph.SetAttrSI(ATTR_LEGEND_PLACEMENT, placement);
+    graph.AutoPlaceElements(&surface.dc, &env, &selection);
+    EXPECT_EQ(graph.Read(ATTR_LEGEND_PLACEMENT), placement);
+  }
+}
+
 TEST_F(GraphDrawing, TheLegendIsLeftAloneWhileSomethingElseIsSelected) {
   Select({{OBJ_TITLE, ID_NONE, ID_NONE}});
   graph.ClearOffscreenFlag();

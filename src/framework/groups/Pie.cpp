@@ -16,9 +16,9 @@ constexpr short kSolidFunnelTilt = 64;
 }  // namespace
 
 void CBasePageTab::InitPieKindRadios() {
-  const int radio = Graph().IsRingPie() ? IDC_RING_PIE : IDC_PIE;
-  ShowPieKind(Graph().GetChartType().minor <= MINOR_PROPORTIONAL_RINGS ? radio : kNoControl,
-              Graph().IsProportionalPie());
+  const short minor = Graph().GetChartType().minor;
+  const PieKind kind = PieKindOf(minor);
+  ShowPieKind(IsKnownPieMinor(minor) ? (kind.ring ? IDC_RING_PIE : IDC_PIE) : kNoControl, kind.proportional);
 }
 
 void CBasePageTab::ClearPieKindRadios() { ShowPieKind(kNoControl, false); }
@@ -40,24 +40,23 @@ void CBasePageTab::EnableProportionalPies() {
 }
 
 void CBasePageTab::OnPieKindClick(int id) {
-  bool ring = Graph().IsRingPie();
-  bool proportional = Graph().IsProportionalPie();
+  PieKind kind = PieKindOf(Graph().GetChartType().minor);
   if (id == IDC_PIE || id == IDC_RING_PIE) {
     TickOnly(id, kKindRadios);
-    ring = id == IDC_RING_PIE;
+    kind.ring = id == IDC_RING_PIE;
   } else if (id == IDC_PROPORTIONAL_PIES) {
-    proportional = IsTicked(id);
+    kind.proportional = IsTicked(id);
   } else {
     return;
   }
 
-  if (ring) {
+  if (kind.ring) {
     // The total in the middle of a ring is formatted like the slices.
     NumberFormat format = Graph().Read(m_selection, ATTR_SLICE_FORMAT);
     if (format.kind == NUMFMT_UNSET) GetAdvFormat(Graph().GetAxisNumberFormat(GetCurrentAxis()), &format);
     Graph().SetAttrSL(m_selection, ATTR_PIE_TOTAL_FORMAT, format);
   }
-  Graph().SetChartType(MAJOR_PIE, PieMinor(ring, proportional, Graph().GetSGCount().groups));
+  Graph().SetChartType(MAJOR_PIE, PieMinor(kind, Graph().GetSGCount().groups));
   EnableProportionalPies();
   UpdatePreview(FALSE);
 }

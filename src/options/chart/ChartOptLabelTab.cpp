@@ -175,8 +175,11 @@ void CChartOptLabelTab::FillCombos() {
 void CChartOptLabelTab::HideUnusedControls() {
   const CGraph& graph = Graph();
   const bool plainScatter = Family() == Scatter && graph.Read(ATTR_DATA_VARIANT) != VARIANT_SCATTER_LABELLED;
-  if (graph.Is3D()) Hide(kLocationControls);
-  if (graph.Is3D() || plainScatter || IsOneOf(Family(), Gantt, Histogram)) Hide(kFormatControls);
+  // A chart that places its labels itself, or draws them in one form only (a gauge), has no rows for the combos.
+  const bool placesLabels = !LocationsOf(Family()).empty();
+  const bool formatsLabels = !FormatsOf(Family()).empty() || Family() == Stock;
+  if (graph.Is3D() || !placesLabels) Hide(kLocationControls);
+  if (graph.Is3D() || !formatsLabels || plainScatter || IsOneOf(Family(), Gantt, Histogram)) Hide(kFormatControls);
 
   if (graph.IsStackedChart()) {
     Hide(IDC_LABELS_AS_PERCENT);

@@ -148,7 +148,8 @@ void CChartOptLookTab::RefreshHeightColors() {
   Graph().ClearQdrHighLight();
 }
 
-/// What the two wells need of the chart, written when the user colours by height and not when the page merely opens.
+/// A chart newly coloured by height blends the wells' two colours in so many steps; written when the user chooses it,
+/// and not when the page merely opens.
 void CChartOptLookTab::BlendHeightColors() {
   Graph().SetAttrSI(ATTR_SURFACE_RISER_COUNT, kHeightColorSteps);
   Graph().SetAttrSI(ATTR_HEIGHT_COLOR_MODEL, kBlendTwoColors);
@@ -168,7 +169,8 @@ void CChartOptLookTab::OnColorMode() {
 LRESULT CChartOptLookTab::OnHeightColor(WPARAM wellId, LPARAM color) {
   Graph().SetAttrSI(wellId == IDC_HEIGHT_START_COLOR ? ATTR_HEIGHT_START_COLOR : ATTR_HEIGHT_END_COLOR,
                     ToShiftedColor(static_cast<COLORREF>(color)));
-  BlendHeightColors();
+  // A well changes one end of the blend, and not the number of steps between its ends.
+  Graph().SetAttrSI(ATTR_HEIGHT_COLOR_MODEL, kBlendTwoColors);
   RefreshHeightColors();
   UpdatePreview(FALSE);
   return TRUE;

@@ -98,7 +98,7 @@ void CChartOptLookTab::OnLegendNumbers(UINT id) {
 
 void CChartOptLookTab::SetSeriesLabels(int place) {
   Graph().SetAttrSI(ATTR_SERIES_LABELS, place);
-  PlaceDefaultElements(Graph().GetPlacementFlags(FALSE, FALSE), PLACEMENT_LEGEND_RIGHT);
+  PlaceDefaultElements(Graph().GetPlacementFlags(FALSE, FALSE), Graph().GetPlacementMode());
   RefreshFromGraph();
 }
 

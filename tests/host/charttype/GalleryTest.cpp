@@ -1,3 +1,4 @@
+#include "host/charttype/ChartStates.h"
 #include "host/charttype/ChartTypeTest.h"
 #include "resources/charttype/FamilyPageIds.h"
 #include "resources/common/GaugeDialIds.h"
@@ -92,6 +93,47 @@ TEST_F(Gallery, OpensOnTheChartAsItIs) {
       EXPECT_TRUE(user.IsTicked(ticked));
     });
     EXPECT_EQ(m_chart.Bytes(), before);
+  }
+}
+
+TEST_F(Gallery, OkWithNothingTouchedKeepsTheChart) {
+  constexpr int kRandomStates = 16;
+  for (const test::ChartState& state : test::ChartStates(kRandomStates)) {
+    SCOPED_TRACE(state.Name());
+    state.Give(m_chart);
+    const ChartType type = m_chart.Read(ATTR_CHART_TYPE);
+    const std::string before = m_chart.Bytes();
+    EXPECT_EQ(Run([](User& user) {
+                user.ChooseTab(L"Custom");
+                user.ChooseTab(L"Gallery");
+              }),
+              IDOK);
+    EXPECT_EQ(m_applied, 1);
+    EXPECT_EQ(m_chart.Read(ATTR_CHART_TYPE), type);
+    EXPECT_EQ(m_chart.Read(ATTR_LEGEND_PLACEMENT), state.legend);
+    EXPECT_TRUE(m_chart.Bytes() == before);
+  }
+}
+
+// The radios change a pie into a ring and back; a bar beside it is the chart's, which no control of the page takes
+// away.
+TEST_F(Gallery, APieWithABarKeepsItAsAPieOrARing) {
+  const struct {
+    ChartMinor minor;
+    int shown;
+    int other;
+    ChartMinor otherMinor;
+  } kCases[] = {{MINOR_PIE_WITH_BAR, IDC_PIE, IDC_RING_PIE, MINOR_RING_WITH_BAR},
+                {MINOR_RING_WITH_BAR, IDC_RING_PIE, IDC_PIE, MINOR_PIE_WITH_BAR}};
+  for (const auto& [minor, shown, other, otherMinor] : kCases) {
+    m_chart.Write(ATTR_CHART_TYPE, {MAJOR_PIE, minor});
+    Run([&](User& user) {
+      EXPECT_TRUE(user.IsTicked(shown) && !user.IsTicked(other));
+      EXPECT_FALSE(user.IsEnabled(IDC_PROPORTIONAL_PIES));
+      user.Click(other);
+      EXPECT_TRUE(user.IsTicked(other) && !user.IsTicked(shown));
+    });
+    EXPECT_EQ(m_chart.Read(ATTR_CHART_TYPE), (ChartType{MAJOR_PIE, otherMinor}));
   }
 }
 

@@ -6,6 +6,7 @@
 #include "resources/format/FormattingIds.h"
 #include "resources/gridscale/GridScaleIds.h"
 #include "resources/number/NumberFormatIds.h"
+#include "resources/options/LabelIds.h"
 #include "resources/options/LegendIds.h"
 #include "resources/options/TitleIds.h"
 #include "resources/presets/PresetIds.h"
@@ -115,7 +116,8 @@ TEST_F(FormattingDialog, EachElementGetsItsCaptionAndTabs) {
   }
 }
 
-// Every tab of every element that a chart shows, with OK: the host gets back the chart as it was.
+// Every tab of every element that a chart shows, with OK: the host gets back the chart as it was, its legend above it
+// included, where no new legend goes.
 TEST_F(FormattingDialog, APageThatIsOnlyLookedAtChangesNothing) {
   const short objects[] = {
       OBJ_TITLE,          OBJ_LEGEND_TEXT,   OBJ_Y1_LABELS,     OBJ_Y2_LABELS,    OBJ_GROUP_LABELS,
@@ -126,6 +128,7 @@ TEST_F(FormattingDialog, APageThatIsOnlyLookedAtChangesNothing) {
     for (const short object : objects) {
       m_chart.Load(sample.name);
       ShowEveryElement();
+      m_chart.Write(ATTR_LEGEND_PLACEMENT, LEGEND_ABOVE);
       m_chart.Write(ATTR_GROUP_DISPLAY, m_chart.Read(ATTR_GROUP_DISPLAY) | AXIS_SHOW_MAJOR_GRID);
       m_chart.Draw();
       m_chart.Select(object);
@@ -158,7 +161,6 @@ TEST_F(FormattingDialog, ATabBorrowsThePageThatSuitsTheChart) {
       {L"time", OBJ_GROUP_MAJOR_GRID, L"Scales", IDC_TIME_MINIMUM, true},
       {L"column", OBJ_GROUP_MAJOR_GRID, L"Scales", IDC_TIME_MINIMUM, false},
       {L"column", OBJ_LEGEND_BOX, L"Layout", IDC_SHOW_LEGEND, true},
-      {L"3d-bar", OBJ_LEGEND_BOX, L"Layout", IDC_SHOW_LEGEND, false},
   };
   for (const auto& [chart, object, tab, control, shown] : cases) {
     SCOPED_TRACE(test::Narrow(chart) + ", " + test::Narrow(tab));
@@ -175,6 +177,65 @@ TEST_F(FormattingDialog, ATabBorrowsThePageThatSuitsTheChart) {
       user.Inspect("format-borrowed-" + test::Narrow(chart));
       user.Click(IDCANCEL);
     });
+  }
+}
+
+// A gauge puts each label beside its needle in the one form it has, so its labels' page offers neither a location nor a
+// format: combos with nothing that the chart can use.
+TEST_F(FormattingDialog, AGaugesLabelsOfferNoLocationOrFormat) {
+  m_chart.Load(L"gauge");
+  m_chart.Write(ATTR_DATA_LABELS_SHOWN, {SERIES_EVERY, TRUE});
+  m_chart.Draw();
+  m_chart.Select(OBJ_PIE_LABEL);
+  ASSERT_NE(Select_GetFirstItem(m_chart.selection, 0), nullptr);
+  Run([&](User& user) {
+    EXPECT_EQ(user.Caption(), L"Format Pie Label");
+    user.ChooseTab(L"Layout");
+    for (const bool shown : {false, true}) {
+      user.Tick(IDC_SHOW_DATA_LABELS, shown);
+      for (const int id : {IDC_LABEL_LOCATION_LABEL, IDC_LABEL_LOCATION, IDC_LABEL_FORMAT_LABEL, IDC_LABEL_FORMAT}) {
+        EXPECT_FALSE(user.IsShown(id)) << "control " << id;
+      }
+    }
+    user.Inspect("format-gauge-labels");
+  });
+}
+
+// The legend of a 3D chart has its Layout tab, greyed: it has no page to show there.
+TEST_F(FormattingDialog, A3DLegendsLayoutTabCannotBeChosen) {
+  for (const wchar_t* chart : {L"3d-bar", L"3d-scatter"}) {
+    SCOPED_TRACE(test::Narrow(chart));
+    m_chart.Load(chart);
+    m_chart.Write(ATTR_3D_LEGEND_SHOWN, TRUE);
+    m_chart.Draw();
+    m_chart.Select(OBJ_LEGEND_TEXT);
+    ASSERT_NE(Select_GetFirstItem(m_chart.selection, 0), nullptr);
+    Run([&](User& user) {
+      EXPECT_EQ(user.Tabs(), (std::vector<std::wstring>{L"Font", L"Fill", L"Border", L"Layout"}));
+      const std::wstring first = user.CurrentTab();
+      user.ChooseTab(L"Layout");
+      EXPECT_EQ(user.CurrentTab(), first);
+      user.Focus(IDC_TABS);
+      for (int step = 0; step < 4; ++step) {
+        user.Press(VK_RIGHT);
+        EXPECT_NE(user.CurrentTab(), L"Layout");
+      }
+      user.Inspect("format-3d-legend-" + test::Narrow(chart));
+    });
+  }
+}
+
+// A text that changes its size has the chart's elements placed again; the legend stays on whichever side it stands, or
+// where it was put by hand.
+TEST_F(FormattingDialog, PlacingTheTextsAgainLeavesTheLegendWhereItIs) {
+  for (const LegendPlacement placement : {LEGEND_ABOVE, LEGEND_FREE, LEGEND_LEFT}) {
+    m_chart.Write(ATTR_LEGEND_PLACEMENT, placement);
+    Format(OBJ_TITLE, [](User& user) {
+      user.Pick(IDC_FONT_FACE, L"Liberation Serif");
+      user.ChooseTab(L"Text");
+      user.Type(IDC_TITLE_TEXT, L"A longer title");
+    });
+    EXPECT_EQ(m_chart.Read(ATTR_LEGEND_PLACEMENT), placement);
   }
 }
 

@@ -132,6 +132,26 @@ TEST_F(LookPage, ASurfaceColoredByHeightOpensAsItIs) {
   EXPECT_EQ(m_chart.Bytes(), before);
 }
 
+TEST_F(LookPage, AWellOfASurfaceColoredByHeightKeepsItsSteps) {
+  for (const int well : {IDC_HEIGHT_START_COLOR, IDC_HEIGHT_END_COLOR}) {
+    m_chart.Load(L"surface");
+    m_chart.Write(ATTR_COLOR_MODE, COLOR_BY_HEIGHT);
+    m_chart.Write(ATTR_SURFACE_RISER_COUNT, 7);
+    m_chart.Write(ATTR_HEIGHT_COLOR_MODEL, 1);
+    const EngineColor start = m_chart.Read(ATTR_HEIGHT_START_COLOR);
+    const EngineColor end = m_chart.Read(ATTR_HEIGHT_END_COLOR);
+    ChartOptions(Look, [&](User& user) {
+      user.Focus(well);
+      user.Press(VK_SPACE);
+      user.ClickAt(user.Front(), {30, 50});
+    });
+    EXPECT_EQ(m_chart.Read(ATTR_SURFACE_RISER_COUNT), 7);
+    EXPECT_EQ(m_chart.Read(ATTR_HEIGHT_COLOR_MODEL), 0) << "the two colours are blended";
+    EXPECT_EQ(m_chart.Read(ATTR_HEIGHT_START_COLOR) != start, well == IDC_HEIGHT_START_COLOR);
+    EXPECT_EQ(m_chart.Read(ATTR_HEIGHT_END_COLOR) != end, well == IDC_HEIGHT_END_COLOR);
+  }
+}
+
 TEST_F(LookPage, ARenderedChartIsRoundedInHundredths) {
   m_chart.Load(L"3d-bar");
   m_chart.Write(ATTR_ADVANCED_DRAWING, TRUE);

@@ -171,9 +171,10 @@ TEST_F(OptionsDialog, TheNumbersTabFormatsTheDataLabels) {
   EXPECT_NE(m_chart.Read(ATTR_SLICE_FORMAT).kind, NUMFMT_UNSET);
 }
 
-// Every page of every chart in every mode, with data labels and a legend that is not where a new one goes. OK hands the
-// working copy over, which is the chart as it was.
+// Every page of every chart in every mode, with data labels and a legend that is not where a new one goes, on each such
+// side in turn or placed by hand. OK hands the working copy over, which is the chart as it was.
 TEST_F(OptionsDialog, APageThatIsOnlyLookedAtChangesNothing) {
+  constexpr LegendPlacement kPlacements[] = {LEGEND_BELOW, LEGEND_ABOVE, LEGEND_FREE, LEGEND_LEFT};
   const auto visitEveryTab = [](User& user) {
     for (const std::wstring& tab : user.Tabs()) user.ChooseTab(tab);
   };
@@ -183,16 +184,17 @@ TEST_F(OptionsDialog, APageThatIsOnlyLookedAtChangesNothing) {
       [&] { return VisualEffects(None, visitEveryTab); },
   };
   for (const demo::SampleChart& sample : demo::SampleCharts()) {
+    const LegendPlacement placement = kPlacements[(&sample - demo::SampleCharts().data()) % std::size(kPlacements)];
     for (const auto& open : modes) {
       m_chart.Load(sample.name);
       m_chart.Write(ATTR_LEGEND_SHOWN, TRUE);
       m_chart.Write(ATTR_3D_LEGEND_SHOWN, TRUE);
-      m_chart.Write(ATTR_LEGEND_PLACEMENT, LEGEND_BELOW);
+      m_chart.Write(ATTR_LEGEND_PLACEMENT, placement);
       m_chart.Write(ATTR_DATA_LABELS_SHOWN, {SERIES_EVERY, TRUE});
       m_chart.Select(FirstSeriesObject());
       const std::string before = m_chart.Bytes();
       open();
-      EXPECT_EQ(m_chart.Bytes(), before) << test::Narrow(sample.name);
+      EXPECT_EQ(m_chart.Bytes(), before) << test::Narrow(sample.name) << ", legend at " << placement;
     }
   }
 }

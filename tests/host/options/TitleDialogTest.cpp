@@ -1,3 +1,4 @@
+#include "host/charttype/ChartStates.h"
 #include "resources/common/CommonIds.h"
 #include "resources/options/TitleIds.h"
 #include "support/ChartTest.h"
@@ -91,6 +92,30 @@ TEST_F(TitleDialog, A3DScatterKeepsItsOwnAxisTitles) {
   Run([](User& user) { user.Click(IDOK); });
   EXPECT_EQ(Title(GetGraphGroupsTitle), L"X-AxisTitle");
   EXPECT_EQ(Title(GetGraphY1AxisTitle), L"Pressure");
+}
+
+// OK writes what the boxes show, and switches every title on; so a second OK finds the chart as the first left it. No
+// other element moves for the titles, whatever state the chart is in.
+TEST_F(TitleDialog, OkWritesWhatItShowsAndNothingElse) {
+  constexpr int kRandomStates = 12;
+  const std::pair<int, short (*)(TvGraph*, wchar_t*)> kRows[] = {
+      {IDC_TITLE_TEXT, GetGraphTitle}, {IDC_SUBTITLE_TEXT, GetGraphSubTitle}, {IDC_FOOTNOTE_TEXT, GetGraphFootNote}};
+  for (const test::ChartState& state : test::ChartStates(kRandomStates)) {
+    SCOPED_TRACE(state.Name());
+    state.Give(m_chart);
+    std::vector<std::wstring> shown;
+    Run([&](User& user) {
+      for (const auto& [edit, get] : kRows) shown.push_back(user.Text(edit));
+      user.Click(IDOK);
+    });
+    for (std::size_t row = 0; row < std::size(kRows); ++row) EXPECT_EQ(Title(kRows[row].second), shown[row]);
+    EXPECT_TRUE(m_chart.Read(ATTR_SUBTITLE_SHOWN));
+    EXPECT_EQ(m_chart.Read(ATTR_LEGEND_PLACEMENT), state.legend);
+
+    const std::string written = m_chart.Bytes();
+    Run([](User& user) { user.Click(IDOK); });
+    EXPECT_TRUE(m_chart.Bytes() == written);
+  }
 }
 
 TEST_F(TitleDialog, ApplyRepaintsTheViewAsTheRedrawModeSays) {
