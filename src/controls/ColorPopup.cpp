@@ -22,6 +22,8 @@ constexpr int kCustomRowsGap = 14;
 
 constexpr wchar_t kCustomColorsSection[] = L"CustomColors";
 constexpr int kUnsetColor = -1;
+/// A COLORREF that names an RGB value leaves its highest byte 0.
+constexpr COLORREF kNotRgbBits = 0xFF000000;
 
 constexpr ToolTip kToolTips[] = {
     {IDC_PALETTE_TRANSPARENT, IDS_TIP_PALETTE_TRANSPARENT}, {IDC_PALETTE_GRADIENT, IDS_TIP_PALETTE_GRADIENT},
@@ -31,9 +33,11 @@ constexpr ToolTip kToolTips[] = {
 
 CString CustomColorEntry(int index) { return CString::Formatted(L"%d", index); }
 
+// A value that is no RGB value, be it the mark of one never set, would be drawn as one colour and applied as another:
+// its cell is left empty instead.
 COLORREF ReadCustomColor(int index) {
-  const UINT stored = theApp.GetProfileInt(kCustomColorsSection, CustomColorEntry(index), kUnsetColor);
-  return static_cast<int>(stored) == kUnsetColor ? GetSysColor(COLOR_3DFACE) : stored;
+  const COLORREF stored = theApp.GetProfileInt(kCustomColorsSection, CustomColorEntry(index), kUnsetColor);
+  return stored & kNotRgbBits ? GetSysColor(COLOR_3DFACE) : stored;
 }
 
 void WriteCustomColor(int index, COLORREF color) {

@@ -123,6 +123,31 @@ TEST_F(ColorWell, PaletteHoldsItsColoursInTheHostsFont) {
   });
 }
 
+// The profile may hold anything; what is no colour shows and gives the palette's background, as a colour never set
+// does.
+TEST_F(ColorWell, CustomCellAppliesTheColourThatItShows) {
+  constexpr int kCell = CColorPopup::kFirstCustomCell + 1;
+  const COLORREF background = GetSysColor(COLOR_3DFACE);
+  const struct {
+    int stored;
+    COLORREF shown;
+  } kCases[] = {
+      {static_cast<int>(kOddColor), kOddColor},   {-1, background}, {-5, background}, {0x01000000, background},
+      {static_cast<int>(0x80FFFFFF), background},
+  };
+  Run([&](User& user) {
+    for (const auto& [stored, shown] : kCases) {
+      SCOPED_TRACE(stored);
+      theApp.WriteProfileInt(L"CustomColors", L"1", stored);
+      const CColorPopup& palette = Open(user);
+      const CPoint middle = palette.GetCellRect(kCell).CenterPoint();
+      EXPECT_EQ(test::Picture::Of(palette.m_hWnd).At(middle.x, middle.y), shown);
+      ClickCell(user, palette, kCell);
+      EXPECT_EQ(m_dialog.well.GetColour(), shown);
+    }
+  });
+}
+
 TEST_F(ColorWell, MarkFollowsTheMouseOnceItHasEntered) {
   Run([&](User& user) {
     CColorPopup& palette = Open(user);
