@@ -67,7 +67,8 @@ TOLVA_API int GetTolvaSelectedFormattingItem(TvGraph** graphVar, TvSelList** lis
 /* ---- Dialogs. Each is modal, and returns IDOK or IDCANCEL; -1 when it could not run; and 0, after a message and with
  * nothing touched, before InitTolvaDialog. A call that lacks what its dialog works on returns -1 at once, showing
  * nothing and writing no out value: when `graphVar`, `listVar`, `wash` or `shadow` is NULL, or `*graphVar` is NULL
- * (which only the chart type dialogs accept). The arguments that recur:
+ * (which only the chart type dialogs accept). So does a call, from a timer say, while one of the library's dialogs is
+ * open on the same graph: through the same variable, or another that holds the same handle. The arguments that recur:
  *
  *   parent    owns the dialog.
  *   view      shows the chart and is invalidated after each Apply; NULL stands for `parent`.
