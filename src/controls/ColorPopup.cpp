@@ -7,7 +7,6 @@
 #include "framework/Desktop.h"
 #include "library/TolvaDialogsDLL.h"
 #include "mfc/CommonDialogs.h"
-#include "mfc/ScaleForDpi.h"
 #include "mfc/ScopedValue.h"
 #include "resources/controls/ColorIds.h"
 
@@ -16,9 +15,12 @@ namespace {
 enum AreaIndex { kStandardArea, kDocumentArea, kCustomArea };
 constexpr int kTransparentButton = 0;
 
-// In pixels at 96 dpi.
-constexpr int kCellHeight = 13;
+// The well's palette leaves 14 pixels between its standard and custom colours to cells 13 pixels high.
 constexpr int kCustomRowsGap = 14;
+constexpr int kGapCellHeight = 13;
+
+/// To the nearest whole, halves going up.
+int RoundedQuotient(int dividend, int divisor) { return (dividend + divisor / 2) / divisor; }
 
 constexpr wchar_t kCustomColorsSection[] = L"CustomColors";
 constexpr int kUnsetColor = -1;
@@ -111,8 +113,11 @@ void CColorPopup::AskForDocumentColors() {
 
 // Neither kind of palette offers the fill effects, so their rectangles stay empty.
 void CColorPopup::LayOut() {
+  // The template gives a row of the standard colours its height and the Transparent cell their width, both in dialog
+  // units, so that the cells keep their shape in any font and at any resolution.
   CRect transparent = GetDlgItemRect(IDC_PALETTE_TRANSPARENT);
-  const CSize cell((transparent.Width() + kColorColumns / 2) / kColorColumns, ScaleForDpi(kCellHeight));
+  const CSize cell(RoundedQuotient(transparent.Width(), kColorColumns),
+                   RoundedQuotient(GetDlgItemRect(IDC_PALETTE_STANDARD).Height(), kStandardColorRows));
   transparent.right = transparent.left + kColorColumns * cell.cx;
 
   const auto place = [&](AreaIndex index, int colorCount) -> CellGrid& {
@@ -124,7 +129,7 @@ void CColorPopup::LayOut() {
 
   if (m_kind == PaletteKind::Well) {
     standard.origin.y -= transparent.Height();
-    custom.origin.y = standard.Bounds().bottom + ScaleForDpi(kCustomRowsGap);
+    custom.origin.y = standard.Bounds().bottom + MulDiv(cell.cy, kCustomRowsGap, kGapCellHeight);
   } else {
     m_buttons[kTransparentButton].rect = transparent;
     if (m_hasDocumentColors) place(kDocumentArea, kDocumentColorCount);

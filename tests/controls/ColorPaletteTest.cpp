@@ -107,8 +107,19 @@ TEST_F(ColorWell, PaletteHasOnlyStandardAndCustomColoursAndStaysOnTheScreen) {
   });
 }
 
-TEST_F(ColorWell, PaletteHoldsItsColoursInTheHostsFont) {
+// Height over width of a palette's cells.
+double CellShape(const CColorPopup& palette) {
+  const CRect cell = palette.GetCellRect(0);
+  return static_cast<double>(cell.Height()) / cell.Width();
+}
+
+// Cells are whole pixels, so a cell of a small font may be a pixel off its shape.
+constexpr double kShapeTolerance = 0.1;
+
+TEST_F(ColorWell, PaletteHoldsItsColoursInTheHostsFontAndKeepsTheirShape) {
   Run([&](User& user) {
+    const double usualShape = CellShape(Open(user));
+    user.Press(VK_ESCAPE);
     for (const WORD points : {10, 12, 16}) {
       SCOPED_TRACE(points);
       CDialogFontSettings hostFont;
@@ -118,6 +129,7 @@ TEST_F(ColorWell, PaletteHoldsItsColoursInTheHostsFont) {
       user.Inspect("well-palette-" + std::to_string(points));
       const int margin = palette.GetCellRect(0).top;
       EXPECT_EQ(palette.GetClientRect().bottom - palette.GetCellRect(CColorPopup::kColorCellCount - 1).bottom, margin);
+      EXPECT_NEAR(CellShape(palette), usualShape, kShapeTolerance);
       user.Press(VK_ESCAPE);
     }
   });
