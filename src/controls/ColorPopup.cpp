@@ -113,8 +113,8 @@ void CColorPopup::AskForDocumentColors() {
 
 // Neither kind of palette offers the fill effects, so their rectangles stay empty.
 void CColorPopup::LayOut() {
-  // The template gives a row of the standard colours its height and the Transparent cell their width, both in dialog
-  // units, so that the cells keep their shape in any font and at any resolution.
+  // The cells take their height from the template's rows of standard colours and their width from its Transparent cell,
+  // both laid out in dialog units, so that they keep their shape in any font and at any resolution.
   CRect transparent = GetDlgItemRect(IDC_PALETTE_TRANSPARENT);
   const CSize cell(RoundedQuotient(transparent.Width(), kColorColumns),
                    RoundedQuotient(GetDlgItemRect(IDC_PALETTE_STANDARD).Height(), kStandardColorRows));
