@@ -14,6 +14,8 @@ namespace demo {
 namespace {
 
 constexpr wchar_t kSettingsKey[] = L"Software\\TolvaDialogs Demo\\";
+// The face of the templates, which a host that sets only a size keeps.
+constexpr wchar_t kDialogFontFace[] = L"MS Shell Dlg";
 
 struct Options {
   std::filesystem::path dataFolder = L"data";
@@ -21,6 +23,8 @@ struct Options {
   const Dialog* dialog = nullptr;
   std::optional<short> object;
   std::filesystem::path screenshotFolder;
+  /// The point size of every dialog's font; 0 keeps the templates' own.
+  WORD fontPoints = 0;
 };
 
 bool TakeOption(Options& options, std::wstring_view name, const wchar_t* value) {
@@ -29,6 +33,7 @@ bool TakeOption(Options& options, std::wstring_view name, const wchar_t* value) 
   if (name == L"--select") return (options.object = static_cast<short>(_wtoi(value))) > 0;
   if (name == L"--data") return !(options.dataFolder = value).empty();
   if (name == L"--screenshots") return !(options.screenshotFolder = value).empty();
+  if (name == L"--font-points") return (options.fontPoints = static_cast<WORD>(_wtoi(value))) > 0;
   return false;
 }
 
@@ -41,8 +46,10 @@ std::optional<Options> ParseOptions(std::span<wchar_t*> arguments) {
 }
 
 void PrintUsage() {
-  std::fputws(L"TolvaDemo [--data FOLDER] [--chart NAME] [--select OBJECT_ID] [--dialog NAME] [--screenshots FOLDER]",
-              stderr);
+  std::fputws(
+      L"TolvaDemo [--data FOLDER] [--chart NAME] [--select OBJECT_ID] [--dialog NAME] [--font-points SIZE]"
+      L" [--screenshots FOLDER]",
+      stderr);
   std::fputws(L"\nCharts:", stderr);
   for (const SampleChart& chart : SampleCharts()) std::fwprintf(stderr, L" %ls", chart.name);
   std::fputws(L"\nDialogs:", stderr);
@@ -67,9 +74,11 @@ int Run(const Options& options) {
     std::fwprintf(stderr, L"No data folder at %ls: there will be no templates or presets.\n", dataFolder.c_str());
   }
 
+  if (options.fontPoints) SetDialogFont(kDialogFontFace, options.fontPoints);
+
   MainWindow window;
   if (!options.screenshotFolder.empty()) {
-    return SaveScreenshots(window, options.screenshotFolder) ? EXIT_SUCCESS : EXIT_FAILURE;
+    return SaveScreenshots(window, options.screenshotFolder, options.dialog) ? EXIT_SUCCESS : EXIT_FAILURE;
   }
 
   Start(window, options);

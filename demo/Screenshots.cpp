@@ -55,19 +55,24 @@ bool SaveChart(const SampleChart& sample, const std::filesystem::path& path) {
 
 }  // namespace
 
-bool SaveScreenshots(MainWindow& window, const std::filesystem::path& folder) {
+bool SaveScreenshots(MainWindow& window, const std::filesystem::path& folder, const Dialog* only) {
   bool allSaved = true;
   const auto shoot = [&](const std::wstring& name, const auto& save) {
     if (save(folder / (name + L".bmp"))) return;
     std::fwprintf(stderr, L"No picture of %ls\n", name.c_str());
     allSaved = false;
   };
+  const auto shootDialog = [&](const Dialog& dialog) {
+    shoot(std::wstring(L"dialog-") + dialog.name, [&](const auto& path) { return SaveDialog(window, dialog, path); });
+  };
+  if (only) {
+    shootDialog(*only);
+    return allSaved;
+  }
   for (const SampleChart& sample : SampleCharts()) {
     shoot(std::wstring(L"chart-") + sample.name, [&](const auto& path) { return SaveChart(sample, path); });
   }
-  for (const Dialog& dialog : Dialogs()) {
-    shoot(std::wstring(L"dialog-") + dialog.name, [&](const auto& path) { return SaveDialog(window, dialog, path); });
-  }
+  for (const Dialog& dialog : Dialogs()) shootDialog(dialog);
   return allSaved;
 }
 

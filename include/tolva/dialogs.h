@@ -50,23 +50,25 @@ TOLVA_API void SetRedrawMode(int mode);
 TOLVA_API void SetDialogFont(LPCWSTR face, WORD points);
 
 /* ---- The selection. Both queries look at its first element, and work before InitTolvaDialog too. ----
- * `graphVar` and `listVar` are the addresses of the host's variables for its graph and its selection list. When one of
- * them is NULL or the list is empty, the answer is -1. */
+ * `graphVar` and `listVar` are the addresses of the host's variables for its graph and its selection list. The answer
+ * is stored through the last argument and returned as well. When one of the three is NULL or the list is empty, the
+ * answer is -1 (and with no place for it, nothing is stored). */
 
 /* The axis that the element belongs to: 0 data axis, 1 second data axis, 2 numeric X axis, 3 group axis, 4 series axis;
  * -1 for none. */
-TOLVA_API void GetTolvaSelectedAxis(TvGraph** graphVar, TvSelList** listVar, int* axis);
+TOLVA_API int GetTolvaSelectedAxis(TvGraph** graphVar, TvSelList** listVar, int* axis);
 
 /* The class of the element: 0 background, 1 title, 2 subtitle, 3 footnote, 4 legend, 5 legend entry, 6 axis line,
  * 7 axis title, 8 axis labels, 10 series riser, 11 series marker, 12 gridlines, 14 chart frame, 15 feeler lines,
  * 17 zero line, 18 trend line, 19 user line, 20 total label, 21 pie label, 22 data labels, 23 connector line,
  * 24 pie slice; 50 for any other. */
-TOLVA_API void GetTolvaSelectedFormattingItem(TvGraph** graphVar, TvSelList** listVar, int* item);
+TOLVA_API int GetTolvaSelectedFormattingItem(TvGraph** graphVar, TvSelList** listVar, int* item);
 
 /* ---- Dialogs. Each is modal, and returns IDOK or IDCANCEL; -1 when it could not run; and 0, after a message and with
  * nothing touched, before InitTolvaDialog. A call that lacks what its dialog works on returns -1 at once, showing
  * nothing and writing no out value: when `graphVar`, `listVar`, `wash` or `shadow` is NULL, or `*graphVar` is NULL
- * (which only the chart type dialogs accept). The arguments that recur:
+ * (which only the chart type dialogs accept). So does a call, from a timer say, while one of the library's dialogs is
+ * open on the same graph: through the same variable, or another that holds the same handle. The arguments that recur:
  *
  *   parent    owns the dialog.
  *   view      shows the chart and is invalidated after each Apply; NULL stands for `parent`.

@@ -7,7 +7,6 @@
 #include "framework/Desktop.h"
 #include "library/TolvaDialogsDLL.h"
 #include "mfc/CommonDialogs.h"
-#include "mfc/ScaleForDpi.h"
 #include "mfc/ScopedValue.h"
 #include "resources/controls/ColorIds.h"
 
@@ -16,12 +15,17 @@ namespace {
 enum AreaIndex { kStandardArea, kDocumentArea, kCustomArea };
 constexpr int kTransparentButton = 0;
 
-// In pixels at 96 dpi.
-constexpr int kCellHeight = 13;
+// The well's palette leaves 14 pixels between its standard and custom colours to cells 13 pixels high.
 constexpr int kCustomRowsGap = 14;
+constexpr int kGapCellHeight = 13;
+
+/// To the nearest whole, halves going up.
+int RoundedQuotient(int dividend, int divisor) { return (dividend + divisor / 2) / divisor; }
 
 constexpr wchar_t kCustomColorsSection[] = L"CustomColors";
 constexpr int kUnsetColor = -1;
+/// A COLORREF that names an RGB value leaves its highest byte 0.
+constexpr COLORREF kNotRgbBits = 0xFF000000;
 
 constexpr ToolTip kToolTips[] = {
     {IDC_PALETTE_TRANSPARENT, IDS_TIP_PALETTE_TRANSPARENT}, {IDC_PALETTE_GRADIENT, IDS_TIP_PALETTE_GRADIENT},
@@ -31,9 +35,11 @@ constexpr ToolTip kToolTips[] = {
 
 CString CustomColorEntry(int index) { return CString::Formatted(L"%d", index); }
 
+// A value that is no RGB value, be it the mark of one never set, would be drawn as one colour and applied as another:
+// its cell is left empty instead.
 COLORREF ReadCustomColor(int index) {
-  const UINT stored = theApp.GetProfileInt(kCustomColorsSection, CustomColorEntry(index), kUnsetColor);
-  return static_cast<int>(stored) == kUnsetColor ? GetSysColor(COLOR_3DFACE) : stored;
+  const COLORREF stored = theApp.GetProfileInt(kCustomColorsSection, CustomColorEntry(index), kUnsetColor);
+  return stored & kNotRgbBits ? GetSysColor(COLOR_3DFACE) : stored;
 }
 
 void WriteCustomColor(int index, COLORREF color) {
@@ -107,8 +113,11 @@ void CColorPopup::AskForDocumentColors() {
 
 // Neither kind of palette offers the fill effects, so their rectangles stay empty.
 void CColorPopup::LayOut() {
+  // The cells take their height from the template's rows of standard colours and their width from its Transparent cell,
+  // both laid out in dialog units, so that they keep their shape in any font and at any resolution.
   CRect transparent = GetDlgItemRect(IDC_PALETTE_TRANSPARENT);
-  const CSize cell((transparent.Width() + kColorColumns / 2) / kColorColumns, ScaleForDpi(kCellHeight));
+  const CSize cell(RoundedQuotient(transparent.Width(), kColorColumns),
+                   RoundedQuotient(GetDlgItemRect(IDC_PALETTE_STANDARD).Height(), kStandardColorRows));
   transparent.right = transparent.left + kColorColumns * cell.cx;
 
   const auto place = [&](AreaIndex index, int colorCount) -> CellGrid& {
@@ -120,7 +129,7 @@ void CColorPopup::LayOut() {
 
   if (m_kind == PaletteKind::Well) {
     standard.origin.y -= transparent.Height();
-    custom.origin.y = standard.Bounds().bottom + ScaleForDpi(kCustomRowsGap);
+    custom.origin.y = standard.Bounds().bottom + MulDiv(cell.cy, kCustomRowsGap, kGapCellHeight);
   } else {
     m_buttons[kTransparentButton].rect = transparent;
     if (m_hasDocumentColors) place(kDocumentArea, kDocumentColorCount);

@@ -43,7 +43,23 @@ void CSToolTipCtrl::RelayEvent(CWnd* owner, MSG* message) {
   } else if ((id >= WM_KEYFIRST && id <= WM_KEYLAST) || std::ranges::count(kClientPressMessages, id) ||
              std::ranges::count(kNonClientPressMessages, id)) {
     Activate(FALSE);
+    AwaitLeaving(*owner);
+  } else if (id == WM_MOUSELEAVE && std::exchange(m_awaitingLeave, false)) {
+    Forget();
   }
+}
+
+// A press puts the tip away while the mouse stays on its item, and only moving onto another item would bring it back:
+// the item's tool is forgotten once the mouse has left the owner, so that its tip shows again when the mouse returns.
+void CSToolTipCtrl::AwaitLeaving(CWnd& owner) {
+  TRACKMOUSEEVENT leaving{.cbSize = sizeof leaving, .dwFlags = TME_LEAVE, .hwndTrack = owner.m_hWnd, .dwHoverTime = 0};
+  m_awaitingLeave = ::TrackMouseEvent(&leaving) != FALSE;
+}
+
+void CSToolTipCtrl::Forget() {
+  if (m_tool) SendPointer(TTM_DELTOOLW, 0, &*m_tool);
+  m_tool.reset();
+  m_lastHit = kNoHit;
 }
 
 void CSToolTipCtrl::FollowMouse(CWnd& owner, MSG& message) {

@@ -26,6 +26,9 @@ class CSToolTipCtrl : public CToolTipCtrl {
   LRESULT OnWindowPosChanging(WPARAM, LPARAM position);
   void FollowMouse(CWnd& owner, MSG& message);
   void Register(TOOLINFOW& tool, bool tracking);
+  void AwaitLeaving(CWnd& owner);
+  /// Drops the current tool, so that the next hit registers its item again.
+  void Forget();
   /// The window under a point of the screen, as if this tip were not there.
   HWND WindowBeneath(CPoint screenPoint);
 
@@ -33,4 +36,6 @@ class CSToolTipCtrl : public CToolTipCtrl {
   INT_PTR m_lastHit = kNoHit;
   std::optional<CPoint> m_place;
   bool m_findingBeneath = false;
+  /// Set from a press until the owner hears that the mouse has left it.
+  bool m_awaitingLeave = false;
 };

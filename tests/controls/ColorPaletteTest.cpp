@@ -107,8 +107,19 @@ TEST_F(ColorWell, PaletteHasOnlyStandardAndCustomColoursAndStaysOnTheScreen) {
   });
 }
 
-TEST_F(ColorWell, PaletteHoldsItsColoursInTheHostsFont) {
+// Height over width of a palette's cells.
+double CellShape(const CColorPopup& palette) {
+  const CRect cell = palette.GetCellRect(0);
+  return static_cast<double>(cell.Height()) / cell.Width();
+}
+
+// Cells are whole pixels, so a cell of a small font may be a pixel off its shape.
+constexpr double kShapeTolerance = 0.1;
+
+TEST_F(ColorWell, PaletteHoldsItsColoursInTheHostsFontAndKeepsTheirShape) {
   Run([&](User& user) {
+    const double usualShape = CellShape(Open(user));
+    user.Press(VK_ESCAPE);
     for (const WORD points : {10, 12, 16}) {
       SCOPED_TRACE(points);
       CDialogFontSettings hostFont;
@@ -118,7 +129,33 @@ TEST_F(ColorWell, PaletteHoldsItsColoursInTheHostsFont) {
       user.Inspect("well-palette-" + std::to_string(points));
       const int margin = palette.GetCellRect(0).top;
       EXPECT_EQ(palette.GetClientRect().bottom - palette.GetCellRect(CColorPopup::kColorCellCount - 1).bottom, margin);
+      EXPECT_NEAR(CellShape(palette), usualShape, kShapeTolerance);
       user.Press(VK_ESCAPE);
+    }
+  });
+}
+
+// The profile may hold anything; what is no colour shows and gives the palette's background, as a colour never set
+// does.
+TEST_F(ColorWell, CustomCellAppliesTheColourThatItShows) {
+  constexpr int kCell = CColorPopup::kFirstCustomCell + 1;
+  const COLORREF background = GetSysColor(COLOR_3DFACE);
+  const struct {
+    int stored;
+    COLORREF shown;
+  } kCases[] = {
+      {static_cast<int>(kOddColor), kOddColor},   {-1, background}, {-5, background}, {0x01000000, background},
+      {static_cast<int>(0x80FFFFFF), background},
+  };
+  Run([&](User& user) {
+    for (const auto& [stored, shown] : kCases) {
+      SCOPED_TRACE(stored);
+      theApp.WriteProfileInt(L"CustomColors", L"1", stored);
+      const CColorPopup& palette = Open(user);
+      const CPoint middle = palette.GetCellRect(kCell).CenterPoint();
+      EXPECT_EQ(test::Picture::Of(palette.m_hWnd).At(middle.x, middle.y), shown);
+      ClickCell(user, palette, kCell);
+      EXPECT_EQ(m_dialog.well.GetColour(), shown);
     }
   });
 }

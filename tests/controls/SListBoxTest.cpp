@@ -55,12 +55,24 @@ class SListBox : public testing::Test {
     user.WaitUntil([&] {
       // Checked each time, because the display may report an earlier position of the cursor late.
       if (CPoint cursor; GetCursorPos(&cursor) && cursor != middle) {
+        // Windows moves the display's cursor only to a point other than the last it was given, which the display may
+        // have left since: a step aside first.
+        SetCursorPos(middle.x + 1, middle.y);
         SetCursorPos(middle.x, middle.y);
         MoveOver(index);
       }
       return IsWindowVisible(ToolTipWindow());
     });
     return ToolTipWindow();
+  }
+
+  // Clicks the tip where it covers the middle of its item.
+  HWND ClickOnTip(User& user, int index) {
+    const HWND tip = ShowTip(user, index);
+    CPoint point = ItemOnScreen(index).CenterPoint();
+    ScreenToClient(tip, &point);
+    user.ClickAt(tip, point);
+    return tip;
   }
 
   test::ControlHost host;
@@ -90,12 +102,27 @@ TEST_F(SListBox, ShowsAClippedItemInPlaceUntilAKeyIsPressed) {
 // As a system delivers it that lets no click through a transparent tip.
 TEST_F(SListBox, AClickOnTheTipChoosesTheItemBeneath) {
   Play([&](User& user) {
-    const HWND tip = ShowTip(user, kOtherLongItem);
-    CPoint point = ItemOnScreen(kOtherLongItem).CenterPoint();
-    ScreenToClient(tip, &point);
-    user.ClickAt(tip, point);
+    const HWND tip = ClickOnTip(user, kOtherLongItem);
     EXPECT_EQ(list.GetCurSel(), kOtherLongItem);
     EXPECT_FALSE(IsWindowVisible(tip));
+  });
+}
+
+// A click puts the tip away while the mouse stays on the item; it shows again once the mouse has left and come back, so
+// that a list with one long item can be read again.
+TEST_F(SListBox, ShowsTheTipAgainWhenTheMouseReturnsAfterAClick) {
+  Play([&](User& user) {
+    const HWND tip = ClickOnTip(user, kLongItem);
+    ASSERT_FALSE(IsWindowVisible(tip));
+
+    const CPoint outside(list.GetWindowRect().right + 10, ItemOnScreen(kLongItem).CenterPoint().y);
+    user.Do([&] { SetCursorPos(outside.x, outside.y); });
+    // Windows tells a window that the mouse has left it within one hover time.
+    UINT hoverTime = 0;
+    SystemParametersInfoW(SPI_GETMOUSEHOVERTIME, 0, &hoverTime, 0);
+    const DWORD moved = GetTickCount();
+    user.WaitUntil([&] { return GetTickCount() - moved > 2 * hoverTime; });
+    EXPECT_TRUE(IsWindowVisible(ShowTip(user, kLongItem)));
   });
 }
 

@@ -7,7 +7,7 @@ namespace {
 
 template <class Browser>
 int RunBrowser(HWND parent, HWND view, TvGraph** graphVar, int* applied, const char* caption) {
-  return RunDialogExport(parent, view, [&](CWnd* parentWindow, CWnd* viewWindow) -> int {
+  return RunDialogExport(parent, view, graphVar, [&](CWnd* parentWindow, CWnd* viewWindow) -> int {
     if (!HoldsGraph(graphVar)) return kDialogNotRun;
     CGraph graph(graphVar);
     Browser dialog(parentWindow, viewWindow, &graph, caption);

@@ -12,7 +12,7 @@ struct ChartTypeRequest {
 };
 
 int PromptChartType(HWND parent, HWND view, TvGraph** graphVar, int* applied, const ChartTypeRequest& request) {
-  return RunDialogExport(parent, view, [&](CWnd* parentWindow, CWnd* viewWindow) -> int {
+  return RunDialogExport(parent, view, graphVar, [&](CWnd* parentWindow, CWnd* viewWindow) -> int {
     // Without the host's variable, the chosen chart would have nowhere to go.
     if (!graphVar) return kDialogNotRun;
     if (applied) *applied = FALSE;

@@ -6,7 +6,7 @@
 
 int PromptFormattingDialog(HWND parent, HWND view, TvGraph** graphVar, TvSelList** listVar, TvDrawEnv* env,
                            int* applied, const char* caption, COLORREF* customColors) {
-  return RunDialogExport(parent, view, [&](CWnd* parentWindow, CWnd* viewWindow) -> int {
+  return RunDialogExport(parent, view, graphVar, [&](CWnd* parentWindow, CWnd* viewWindow) -> int {
     if (!HostChart::IsGiven(graphVar, listVar)) return kDialogNotRun;
     HostChart chart(graphVar, listVar);
     CDrawEnv drawEnv(env);

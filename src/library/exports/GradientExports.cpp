@@ -5,7 +5,7 @@ namespace {
 
 int PromptGradients(PresetTargetKind target, HWND parent, HWND view, TvGraph** graphVar, TvSelList** listVar,
                     SfxRecord* wash, int* applied) {
-  return RunDialogExport(parent, view, [&](CWnd* parentWindow, CWnd* viewWindow) -> int {
+  return RunDialogExport(parent, view, graphVar, [&](CWnd* parentWindow, CWnd* viewWindow) -> int {
     if (!HostChart::IsGiven(graphVar, listVar) || !wash) return kDialogNotRun;
     HostChart chart(graphVar, listVar);
     const CSfx hostWash(wash);

@@ -3,7 +3,7 @@
 
 int PromptGridScaleDialog(HWND parent, HWND view, TvGraph** graphVar, TvDrawEnv* env, TvSelList** listVar,
                           int initialAxis, int initialPage, int* applied, const char* caption, BOOL singleAxis) {
-  return RunDialogExport(parent, view, [&](CWnd* parentWindow, CWnd* viewWindow) -> int {
+  return RunDialogExport(parent, view, graphVar, [&](CWnd* parentWindow, CWnd* viewWindow) -> int {
     if (!HostChart::IsGiven(graphVar, listVar)) return kDialogNotRun;
     HostChart chart(graphVar, listVar);
     CDrawEnv drawEnv(env);

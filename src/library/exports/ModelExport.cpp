@@ -2,7 +2,7 @@
 #include "presets/ModelsPresetDialog.h"
 
 int PromptModelPresetDialog(HWND parent, HWND view, TvGraph** graphVar, TvSelList** listVar, int* applied) {
-  return RunDialogExport(parent, view, [&](CWnd* parentWindow, CWnd* viewWindow) -> int {
+  return RunDialogExport(parent, view, graphVar, [&](CWnd* parentWindow, CWnd* viewWindow) -> int {
     if (!HostChart::IsGiven(graphVar, listVar)) return kDialogNotRun;
     HostChart chart(graphVar, listVar);
     if (!chart.RequireSelection()) return kDialogNotRun;

@@ -5,7 +5,7 @@ namespace {
 
 int PromptOptions(HWND parent, HWND view, TvGraph** graphVar, TvDrawEnv* env, TvSelList** listVar,
                   OptionsDialogMode mode, int initialPage, int* applied, const char* caption, BOOL showNumbers) {
-  return RunDialogExport(parent, view, [&](CWnd* parentWindow, CWnd* viewWindow) -> int {
+  return RunDialogExport(parent, view, graphVar, [&](CWnd* parentWindow, CWnd* viewWindow) -> int {
     if (!HostChart::IsGiven(graphVar, listVar)) return kDialogNotRun;
     HostChart host(graphVar, listVar);
     CDrawEnv drawEnv(env);

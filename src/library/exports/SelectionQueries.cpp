@@ -20,12 +20,20 @@ Code Classify(TvGraph** graphVar, TvSelList** listVar, Code (CSelList::*question
   }
 }
 
-}  // namespace
-
-void GetTolvaSelectedAxis(TvGraph** graphVar, TvSelList** listVar, int* axis) {
-  *axis = static_cast<int>(Classify(graphVar, listVar, &CSelList::GetSelectedAxis));
+/// Stores the answer where the host asks for it, and returns it as well.
+template <typename Code>
+int Answer(int* out, TvGraph** graphVar, TvSelList** listVar, Code (CSelList::*question)() const) {
+  const int answer = static_cast<int>(out ? Classify(graphVar, listVar, question) : Code::None);
+  if (out) *out = answer;
+  return answer;
 }
 
-void GetTolvaSelectedFormattingItem(TvGraph** graphVar, TvSelList** listVar, int* item) {
-  *item = static_cast<int>(Classify(graphVar, listVar, &CSelList::GetFormattingItem));
+}  // namespace
+
+int GetTolvaSelectedAxis(TvGraph** graphVar, TvSelList** listVar, int* axis) {
+  return Answer(axis, graphVar, listVar, &CSelList::GetSelectedAxis);
+}
+
+int GetTolvaSelectedFormattingItem(TvGraph** graphVar, TvSelList** listVar, int* item) {
+  return Answer(item, graphVar, listVar, &CSelList::GetFormattingItem);
 }

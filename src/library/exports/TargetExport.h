@@ -7,7 +7,7 @@
 template <class Dialog>
 int PromptForTarget(PresetTargetKind target, HWND parent, HWND view, TvGraph** graphVar, TvSelList** listVar,
                     int* applied) {
-  return RunDialogExport(parent, view, [&](CWnd* parentWindow, CWnd* viewWindow) -> int {
+  return RunDialogExport(parent, view, graphVar, [&](CWnd* parentWindow, CWnd* viewWindow) -> int {
     if (!HostChart::IsGiven(graphVar, listVar)) return kDialogNotRun;
     HostChart chart(graphVar, listVar);
     Dialog dialog(parentWindow, viewWindow, &chart.graph, &chart.selection, target, /*showApply=*/TRUE);

@@ -1,4 +1,5 @@
-// A host that leaves out an object which a dialog needs gets no dialog, and keeps its out values.
+// A host that leaves out an object which a dialog needs, or whose graph a dialog of the library edits already, gets no
+// dialog, and keeps its out values.
 #include <algorithm>
 #include <array>
 #include <map>
@@ -52,7 +53,7 @@ const std::map<std::string, std::vector<Arg>> kDialogExports = {
 };
 
 // What a host may leave out.
-enum class Gap { GraphVariable, Graph, ListVariable, Wash, Shadow };
+enum class Gap { None, GraphVariable, Graph, ListVariable, Wash, Shadow };
 
 struct GapCase {
   Gap gap;
@@ -77,7 +78,8 @@ class MissingObjects : public test::ChartTest {
 
   MissingObjects() { m_chart.Select(OBJ_SERIES_RISER); }
 
-  int Call(const std::string& name, const std::vector<Arg>& arguments, Gap gap) {
+  // Calls the export as it stands, wherever the thread is.
+  int Invoke(const std::string& name, const std::vector<Arg>& arguments, Gap gap) {
     TvGraph* noGraph = nullptr;
     std::array<void*, kMostArguments> values{};
     for (std::size_t index = 0; index < arguments.size(); ++index) {
@@ -85,12 +87,17 @@ class MissingObjects : public test::ChartTest {
     }
     auto* prompt = reinterpret_cast<AnyDialog*>(
         reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"TolvaDialogs.dll"), name.c_str())));
-    const auto open = [&] {
-      return prompt(m_window, nullptr, values[0], values[1], values[2], values[3], values[4], values[5], values[6],
-                    values[7]);
-    };
-    return test::Drive(open, [](User& user) { EXPECT_EQ(user.Front(), nullptr); });
+    return prompt(m_window, nullptr, values[0], values[1], values[2], values[3], values[4], values[5], values[6],
+                  values[7]);
   }
+
+  int Call(const std::string& name, const std::vector<Arg>& arguments, Gap gap) {
+    return test::Drive([&] { return Invoke(name, arguments, gap); },
+                       [](User& user) { EXPECT_EQ(user.Front(), nullptr); });
+  }
+
+  // The host's variable that the dialogs are given.
+  TvGraph** m_graphVar = &m_chart.graph;
 
  private:
   void* Value(Arg argument, Gap gap, TvGraph** noGraph) {
@@ -98,7 +105,7 @@ class MissingObjects : public test::ChartTest {
       case Arg::Graph:
       case Arg::GraphOrNew:
         if (gap == Gap::GraphVariable) return nullptr;
-        return gap == Gap::Graph ? noGraph : &m_chart.graph;
+        return gap == Gap::Graph ? noGraph : m_graphVar;
       case Arg::List: return gap == Gap::ListVariable ? nullptr : &m_chart.selection;
       case Arg::Env: return m_chart.env;
       case Arg::Wash: return gap == Gap::Wash ? nullptr : &m_wash;
@@ -126,6 +133,41 @@ TEST_F(MissingObjects, ADialogThatLacksAnObjectOfTheHostIsNotShown) {
   }
   // Of them, 18 take a selection.
   EXPECT_EQ(calls, 3 + 21 * 2 + 18 + 3 + 1);
+}
+
+// As from a host's timer that fires while a dialog is open: a second dialog on the same graph could free it under the
+// first. A dialog on another graph runs.
+TEST_F(MissingObjects, NoDialogOpensOnAGraphThatADialogEdits) {
+  TvGraph* copiedHandle = m_chart.graph;
+  test::TestChart otherChart;
+  int outerApplied = kUntouched;
+  const auto openOuter = [&] {
+    return PromptTitleDialog(m_window, nullptr, &m_chart.graph, m_chart.env, &outerApplied, nullptr);
+  };
+  const int outerEnd = test::Drive(openOuter, [&](User& user) {
+    const HWND outer = user.Front();
+    for (TvGraph** graphVar : {&m_chart.graph, &copiedHandle}) {
+      m_graphVar = graphVar;
+      for (const auto& [name, arguments] : kDialogExports) {
+        if (!std::ranges::count(arguments, Arg::Graph) && !std::ranges::count(arguments, Arg::GraphOrNew)) continue;
+        m_applied = kUntouched;
+        int result = 0;
+        user.Do([&] { result = Invoke(name, arguments, Gap::None); });
+        EXPECT_EQ(result, -1) << name;
+        EXPECT_EQ(user.Front(), outer) << name;
+        EXPECT_EQ(m_applied, kUntouched) << name;
+      }
+    }
+    int innerEnd = 0;
+    user.Do(
+        [&] { innerEnd = PromptTitleDialog(m_window, nullptr, &otherChart.graph, otherChart.env, nullptr, nullptr); });
+    EXPECT_NE(user.Front(), outer) << "on another graph";
+    user.Click(IDCANCEL);
+    EXPECT_EQ(innerEnd, IDCANCEL);
+    user.Click(IDOK);
+  });
+  EXPECT_EQ(outerEnd, IDOK);
+  EXPECT_TRUE(m_chart.Draw()) << "the host's graph outlives the dialogs";
 }
 
 }  // namespace

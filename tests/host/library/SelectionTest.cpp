@@ -175,4 +175,15 @@ TEST(Selection, TheQueriesAnswerMinusOneWithoutASelection) {
   EXPECT_EQ(item, -1);
 }
 
+TEST(Selection, TheQueriesAnswerMinusOneWithoutAPlaceForTheAnswer) {
+  DrawnChart chart(L"column");
+  chart.Select(OBJ_Y1_TITLE);
+  EXPECT_EQ(GetTolvaSelectedAxis(&chart.graph, &chart.selection, nullptr), -1);
+  EXPECT_EQ(GetTolvaSelectedFormattingItem(&chart.graph, &chart.selection, nullptr), -1);
+
+  int axis = 0;
+  EXPECT_EQ(GetTolvaSelectedAxis(&chart.graph, &chart.selection, &axis), kY1);
+  EXPECT_EQ(axis, kY1);
+}
+
 }  // namespace
