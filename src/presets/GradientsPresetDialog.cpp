@@ -129,8 +129,8 @@ void CGradientsPresetDialog::TakeChartValues(CStoredPreset& preset) const {
   CopyWashValues(m_chartWash, static_cast<CGradientPresetInfo&>(preset).Wash());
 }
 
-CString CGradientsPresetDialog::GetSaveFailureText(const CString&) const {
-  return CString::FromResource(IDS_WASH_FILE_NOT_OPENED);
+CString CGradientsPresetDialog::GetSaveFailureText(const CString& name) const {
+  return DescribeFileFailure(IDS_WASH_FILE_NOT_OPENED, PathOf(name));
 }
 
 void CGradientsPresetDialog::ApplyPreset() { m_target.Apply(CurrentPreset<CGradientPresetInfo>()->Wash()); }

@@ -7,7 +7,6 @@ namespace {
 using BrowserTest = GradientTest;
 
 const Names kABC = {L"A.kvh", L"B.kvh", L"C.kvh"};
-constexpr wchar_t kSaveFailed[] = L"Unable to open the wash file";
 
 TEST_F(BrowserTest, TheAdvancedLayoutStaysOnTheScreenAndFoldsBack) {
   Browse([](User& user) {
@@ -247,15 +246,15 @@ TEST_F(BrowserTest, ACommandThatFailsSaysSoAndLosesNothing) {
   PutABC();
   const auto lockA = LockFile(L"A.kvh");
   const auto lockB = LockFile(L"B.kvh");
-  BrowseAdvanced([](User& user) {
+  BrowseAdvanced([&](User& user) {
     user.Type(IDC_WASH_ANGLE, L"99");
     user.Click(IDC_SAVE_PRESET);
-    EXPECT_EQ(kSaveFailed, user.Answer());
+    EXPECT_EQ(SaveFailed(L"A"), user.Answer());
 
     ClickCell(user, 2);
     GiveName(user, L"B");
     user.Answer(IDYES);
-    EXPECT_EQ(kSaveFailed, user.Answer());
+    EXPECT_EQ(SaveFailed(L"B"), user.Answer());
     EXPECT_EQ(L"99", user.Text(IDC_WASH_ANGLE));
 
     user.Click(IDC_DELETE_PRESET);
@@ -265,7 +264,7 @@ TEST_F(BrowserTest, ACommandThatFailsSaysSoAndLosesNothing) {
     user.Click(IDC_RENAME_PRESET);
     GiveName(user, L"B");
     user.Answer(IDYES);
-    EXPECT_EQ(kSaveFailed, user.Answer());
+    EXPECT_EQ(SaveFailed(L"B"), user.Answer());
     EXPECT_EQ((Names{L"A", L"B", L"C"}), user.Items(IDC_PRESET_NAMES));
   });
   EXPECT_EQ(kABC, Files());
@@ -274,10 +273,10 @@ TEST_F(BrowserTest, ACommandThatFailsSaysSoAndLosesNothing) {
 
 TEST_F(BrowserTest, WorksWhereNothingCanBeStored) {
   WriteBytes(m_folder, "a file where the folder should be");
-  Browse([](User& user) {
-    EXPECT_EQ(kSaveFailed, user.Answer());
+  Browse([&](User& user) {
+    EXPECT_EQ(SaveFailed(L"Default"), user.Answer());
     user.Click(IDOK);
-    EXPECT_EQ(kSaveFailed, user.Answer());
+    EXPECT_EQ(SaveFailed(L"Default"), user.Answer());
   });
   EXPECT_EQ(SFX_WASH, Fill().type);
 }
@@ -292,7 +291,7 @@ TEST_F(BrowserTest, LoadsOnlyThePresetsInViewAndEachThumbnailOnce) {
     user.Press(VK_PRIOR);
     user.Press(VK_NEXT);
     user.Press(VK_NEXT);
-    EXPECT_EQ(L"Invalid wash file: " + (m_folder / L"39.kvh").native(), user.Answer());
+    EXPECT_EQ(L"Invalid wash file\n" + (m_folder / L"39.kvh").native(), user.Answer());
   });
 }
 

@@ -145,7 +145,7 @@ TEST_F(GradientTest, ABadFileIsNamedOnceAndNeitherAppliedNorOverwritten) {
   const std::string kBadFiles[] = {
       "", "wash" + values, "WASH " + values, WashAt(5).substr(0, 40), "WASH\r\n" + std::string(1 << 20, '7') + values,
   };
-  const std::wstring invalid = L"Invalid wash file: " + (m_folder / L"Bad.kvh").native();
+  const std::wstring invalid = L"Invalid wash file\n" + (m_folder / L"Bad.kvh").native();
   PutFile(L"Good.kvh", WashAt(10));
   for (const std::string& bytes : kBadFiles) {
     PutFile(L"Bad.kvh", bytes);
