@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr int kMaxOffset = 100;  // percent
-constexpr int kFullTurn = 360;
+constexpr int kMaxOffset = kWashOffsetMax;
+constexpr int kFullTurn = kWashAngleMax + 1;
 constexpr int kHandleReach = 10;  // pixels from the centre
 
 struct WashRadio {
