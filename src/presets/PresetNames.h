@@ -10,5 +10,6 @@
 bool IsAcceptablePresetName(const CString& name, int maxLength);
 
 /// The first free name for a duplicate: "Wave" gives "Copy of Wave (1)", and that "Copy of Wave (2)".
-/// The original's part is shortened where the whole would be longer than `maxLength`.
+/// The original's part is shortened where the whole would be longer than `maxLength`; where even its shortest is
+/// longer, the name is too.
 CString NameOfCopy(const CString& name, int maxLength, const std::function<bool(const CString&)>& isTaken);

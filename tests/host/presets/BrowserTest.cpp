@@ -242,6 +242,24 @@ TEST_F(BrowserTest, DuplicatesAnyName) {
   });
 }
 
+// Where the data folder's path leaves room for names of 11 characters, no copy has a name that the prompt accepts.
+TEST_F(BrowserTest, DuplicateRefusesANameThatThePromptWouldRefuse) {
+  constexpr std::size_t kRoom = 11;
+  const std::wstring data =
+      m_sandbox.Folder() +
+      std::wstring(MAX_PATH - 1 - kRoom - m_sandbox.Folder().size() - std::size(L"Gradients\\.kvh"), L'd') + L'\\';
+  const std::filesystem::path folder = data + L"Gradients";
+  ASSERT_EQ(MAX_PATH - 1, (folder / (std::wstring(kRoom, L'x') + L".kvh")).native().size());
+  WriteBytes(folder / L"W.kvh", WashAt(5));
+  InitTolvaDialog(nullptr, HKEY_CURRENT_USER, m_sandbox.KeyPath().c_str(), data.c_str());
+  BrowseAdvanced([&](User& user) {
+    user.Click(IDC_DUPLICATE_PRESET);
+    EXPECT_EQ(L"Unable to open the wash file\n" + (folder / L"Copy of  (1).kvh").native(), user.Answer());
+    EXPECT_EQ(Names{L"W"}, user.Items(IDC_PRESET_NAMES));
+  });
+  EXPECT_EQ(1, std::ranges::distance(std::filesystem::directory_iterator(folder)));
+}
+
 TEST_F(BrowserTest, ACommandThatFailsSaysSoAndLosesNothing) {
   PutABC();
   const auto lockA = LockFile(L"A.kvh");
