@@ -1,21 +1,9 @@
 #include <functional>
-#include <map>
 
 #include "host/presets/PresetTest.h"
 
 namespace test {
 namespace {
-
-using Tree = std::map<std::filesystem::path, std::string>;
-
-// Every file below the folder, with what it holds.
-Tree TreeOf(const std::filesystem::path& folder) {
-  Tree tree;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-    tree[entry.path()] = entry.is_regular_file() ? ReadBytes(entry.path()) : std::string();
-  }
-  return tree;
-}
 
 // A host that gave no data folder, whose current folder holds presets of every kind.
 class WithoutADataFolder : public PresetTest {
