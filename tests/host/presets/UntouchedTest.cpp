@@ -287,6 +287,42 @@ TEST_P(Untouched, ModelsKeepTheChartsModel) {
   EXPECT_EQ(files, TreeOf(m_folder));
 }
 
+// With the placements and flips that a radio shows.
+TEST_P(Untouched, TexturesKeepTheChartsTexture) {
+  constexpr std::pair<PictureFlip, PicturePlacement> kShownFills[] = {
+      {FLIP_NONE, PICTURE_TILED}, {FLIP_VERTICAL, PICTURE_TILED},         {FLIP_HORIZONTAL, PICTURE_TILED},
+      {FLIP_BOTH, PICTURE_TILED}, {FLIP_NONE, PICTURE_BRICKS_HORIZONTAL}, {FLIP_NONE, PICTURE_BRICKS_VERTICAL},
+  };
+  Names textures;
+  for (const wchar_t* category : {L"A", L"B"}) {
+    for (int i = FileCount(); i > 0; --i) {
+      textures.push_back(L"Textures\\" + std::wstring(category) + L"\\" + PresetName(i) + L".bmp");
+      PutFile(textures.back(), BitmapFile::Solid(RGB(m_dice.Below(256), m_dice.Below(256), 0)));
+    }
+  }
+  const bool fromPreset = !m_dice.OneIn(3);
+  if (fromPreset) {
+    const auto& [flip, placement] = m_dice.Among(kShownFills);
+    SfxRecord effect{};
+    effect.type = SFX_PICTURE;
+    effect.picture.flip = flip;
+    effect.picture.placement = placement;
+    wcscpy(effect.picture.path, UpperCasePath(m_dice.Among(textures)).c_str());
+    m_chart.WriteSelected(ATTR_FILL_EFFECT, effect);
+  }
+  const std::string chart = m_chart.Bytes();
+  const Tree files = TreeOf(m_folder);
+
+  LookAroundAndClose(
+      [&] { return PromptFillTexturesDialog(m_window, nullptr, &m_chart.graph, &m_chart.selection, &m_applied); });
+  if (fromPreset) {
+    EXPECT_EQ(chart, m_chart.Bytes());
+  } else {
+    EXPECT_EQ(SFX_PICTURE, m_chart.ReadSelected(ATTR_FILL_EFFECT).type);
+  }
+  EXPECT_EQ(files, TreeOf(m_folder));
+}
+
 INSTANTIATE_TEST_SUITE_P(Seed, Untouched, Seeds(kDefaultRounds), testing::PrintToStringParamName());
 
 }  // namespace
