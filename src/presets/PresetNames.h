@@ -5,6 +5,9 @@
 
 #include "mfc/String.h"
 
+/// What Windows allows a path of a preset, so that other programs can open the file too.
+constexpr int kLongestPresetPath = MAX_PATH - 1;
+
 /// Whether a file of that name, with an extension added, would lie in the preset folder, whose paths leave room for
 /// names of `maxLength` characters.
 bool IsAcceptablePresetName(const CString& name, int maxLength);

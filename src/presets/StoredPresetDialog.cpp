@@ -1,5 +1,6 @@
 #include "presets/StoredPresetDialog.h"
 
+#include "presets/PresetNames.h"
 #include "presets/PromptName.h"
 #include "toolkit/FileSystem.h"
 
@@ -15,7 +16,7 @@ bool CStoredPresetDialog::IsNameTaken(const CString& name) const {
   return CPresetBaseDialog::IsNameTaken(name) || SECFileSystem::FileExists(PathOf(name));
 }
 
-int CStoredPresetDialog::GetMaxNameLength() const { return MAX_PATH - 1 - PathOf({}).GetLength(); }
+int CStoredPresetDialog::GetMaxNameLength() const { return kLongestPresetPath - PathOf({}).GetLength(); }
 
 void CStoredPresetDialog::FillPresetList(int) {
   if (!HasPresetFolders()) return;

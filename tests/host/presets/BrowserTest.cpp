@@ -242,22 +242,47 @@ TEST_F(BrowserTest, DuplicatesAnyName) {
   });
 }
 
-// Where the data folder's path leaves room for names of 11 characters, no copy has a name that the prompt accepts.
-TEST_F(BrowserTest, DuplicateRefusesANameThatThePromptWouldRefuse) {
-  constexpr std::size_t kRoom = 11;
+// The gradients' folder of a data folder whose path leaves room for names of so many characters, which the library is
+// given.
+std::filesystem::path GradientsWithRoomFor(const Sandbox& sandbox, std::size_t room) {
+  const std::wstring& root = sandbox.Folder();
   const std::wstring data =
-      m_sandbox.Folder() +
-      std::wstring(MAX_PATH - 1 - kRoom - m_sandbox.Folder().size() - std::size(L"Gradients\\.kvh"), L'd') + L'\\';
+      root + std::wstring(MAX_PATH - 1 - room - root.size() - std::size(L"Gradients\\.kvh"), L'd') + L'\\';
   const std::filesystem::path folder = data + L"Gradients";
-  ASSERT_EQ(MAX_PATH - 1, (folder / (std::wstring(kRoom, L'x') + L".kvh")).native().size());
+  EXPECT_EQ(MAX_PATH - 1, (folder / (std::wstring(room, L'x') + L".kvh")).native().size());
+  create_directories(folder);
+  InitTolvaDialog(nullptr, HKEY_CURRENT_USER, sandbox.KeyPath().c_str(), data.c_str());
+  return folder;
+}
+
+// No copy has a name of 11 characters or fewer.
+TEST_F(BrowserTest, DuplicateRefusesANameThatThePromptWouldRefuse) {
+  const std::filesystem::path folder = GradientsWithRoomFor(m_sandbox, 11);
   WriteBytes(folder / L"W.kvh", WashAt(5));
-  InitTolvaDialog(nullptr, HKEY_CURRENT_USER, m_sandbox.KeyPath().c_str(), data.c_str());
   BrowseAdvanced([&](User& user) {
     user.Click(IDC_DUPLICATE_PRESET);
     EXPECT_EQ(L"Unable to open the wash file\n" + (folder / L"Copy of  (1).kvh").native(), user.Answer());
     EXPECT_EQ(Names{L"W"}, user.Items(IDC_PRESET_NAMES));
   });
   EXPECT_EQ(1, std::ranges::distance(std::filesystem::directory_iterator(folder)));
+}
+
+// Nor are the names that the browser gives presets by itself stored where the prompt would refuse them.
+TEST_F(BrowserTest, MakesNoFileWhosePathIsTooLong) {
+  const std::filesystem::path folder = GradientsWithRoomFor(m_sandbox, 6);
+  SfxRecord wash = Fill();
+  wash.type = SFX_WASH;
+  m_chart.WriteSelected(ATTR_FILL_EFFECT, wash);
+  Browse([&](User& user) {
+    for (const wchar_t* name : {L"Default.kvh", L"Current.kvh"}) {
+      EXPECT_EQ(L"Unable to open the wash file\n" + (folder / name).native(), user.Answer());
+    }
+    EXPECT_EQ((Names{L"Current", L"Default"}), user.Items(IDC_PRESET_NAMES));
+    user.Click(IDOK);
+    EXPECT_EQ(L"Unable to open the wash file\n" + (folder / L"Current.kvh").native(), user.Answer());
+  });
+  EXPECT_EQ(1, m_applied);
+  EXPECT_EQ(0, std::ranges::distance(std::filesystem::directory_iterator(folder)));
 }
 
 TEST_F(BrowserTest, ACommandThatFailsSaysSoAndLosesNothing) {
