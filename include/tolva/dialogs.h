@@ -27,7 +27,8 @@ typedef struct DropShadowRecord {
 /* Must be called before the first dialog; a later call replaces the values. `reserved` is ignored.
  * The user's settings are kept under the key `keyPath` of `root`, which is created when it is missing. Templates and
  * presets are looked for in `dataFolder`. End both texts with a backslash, since names are appended to them directly.
- * Either may be the MAKEINTRESOURCE id of one of the library's strings, or NULL for an empty text.
+ * Either may be the MAKEINTRESOURCE id of one of the library's strings, or NULL for an empty text. Without a data
+ * folder there are no templates or presets, and none are stored.
  * Returns FALSE when the data folder does not exist; the library is initialised all the same. */
 TOLVA_API BOOL InitTolvaDialog(void* reserved, HKEY root, LPCWSTR keyPath, LPCWSTR dataFolder);
 

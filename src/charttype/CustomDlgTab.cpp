@@ -27,9 +27,10 @@ void CCustomDlgTab::DoDataExchange(CDataExchange* exchange) {
 BOOL CCustomDlgTab::OnInitDialog() {
   CChartTypeDlgTab::OnInitDialog();
   m_thumbnails.UpdateScrollBar();
-  for (const CString& category : SECFileSystem::GetSubdirList(m_folder)) {
-    m_categories.AddString(TemplateDisplayNameFromFolder(category));
-  }
+  // A host without a data folder has no templates of its own.
+  const std::vector<CString> categories =
+      theApp.HasDataFolder() ? SECFileSystem::GetSubdirList(m_folder) : std::vector<CString>();
+  for (const CString& category : categories) m_categories.AddString(TemplateDisplayNameFromFolder(category));
   if (m_categories.GetCount() > 0) {
     m_categories.SetCurSel(0);
     OnCategoryChange();

@@ -27,6 +27,8 @@ class CTolvaDialogsDLL final : public CWinApp {
   /// FALSE when there is no such folder; it is kept all the same.
   BOOL SetDataFolder(const CString& folder);
   CString GetDataFolder() const { return m_dataFolder; }
+  /// Without one, the library keeps no presets or templates: the folders below it would be the process's current one.
+  bool HasDataFolder() const { return !m_dataFolder.IsEmpty(); }
 
   void SetInitialized() { m_initialized = true; }
   bool IsInitialized() const { return m_initialized; }

@@ -15,7 +15,7 @@ bool CGradientPresetInfo::Read(const CString& path) {
 }
 
 UINT CGradientPresetInfo::GetReadFailureText() const {
-  return m_readStatus == WashFileStatus::Invalid ? IDS_WASH_FILE_INVALID_NAMED : IDS_WASH_FILE_NOT_OPENED_NAMED;
+  return m_readStatus == WashFileStatus::Invalid ? IDS_WASH_FILE_INVALID : IDS_WASH_FILE_NOT_OPENED;
 }
 
 bool CGradientPresetInfo::Write(const CString& path) const { return WriteWashFile(path, m_wash); }

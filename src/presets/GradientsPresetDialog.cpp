@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr int kMaxOffset = 100;  // percent
-constexpr int kFullTurn = 360;
+constexpr int kMaxOffset = kWashOffsetMax;
+constexpr int kFullTurn = kWashAngleMax + 1;
 constexpr int kHandleReach = 10;  // pixels from the centre
 
 struct WashRadio {
@@ -129,8 +129,8 @@ void CGradientsPresetDialog::TakeChartValues(CStoredPreset& preset) const {
   CopyWashValues(m_chartWash, static_cast<CGradientPresetInfo&>(preset).Wash());
 }
 
-CString CGradientsPresetDialog::GetSaveFailureText(const CString&) const {
-  return CString::FromResource(IDS_WASH_FILE_NOT_OPENED);
+CString CGradientsPresetDialog::GetSaveFailureText(const CString& name) const {
+  return DescribeFileFailure(IDS_WASH_FILE_NOT_OPENED, PathOf(name));
 }
 
 void CGradientsPresetDialog::ApplyPreset() { m_target.Apply(CurrentPreset<CGradientPresetInfo>()->Wash()); }

@@ -2,6 +2,12 @@
 
 #include "presets/Tiling.h"
 
+BOOL CModelPresetInfo::Load(BOOL) {
+  const bool loaded = m_bitmap.Load(GetPath());
+  if (!loaded) ReportReadFailure();
+  return loaded;
+}
+
 BOOL CModelPresetInfo::Unload() {
   m_bitmap = {};
   return TRUE;

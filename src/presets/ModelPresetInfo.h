@@ -10,8 +10,8 @@ class CModelPresetInfo final : public CFilePreset {
 
   /// The whole path.
   CString GetName() const override { return GetPath(); }
-  /// The user chooses a model by its picture, so one whose picture does not load is not offered to the chart.
-  BOOL Load(BOOL) override { return EndLoad(m_bitmap.Load(GetPath())); }
+  /// The chart takes only the model's number, so one whose picture does not load is named but still offered.
+  BOOL Load(BOOL) override;
   BOOL Unload() override;
   void Draw(CDC* dc, const CRect& rect) override;
 

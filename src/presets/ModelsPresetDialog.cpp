@@ -33,6 +33,7 @@ BOOL CModelsPresetDialog::OnInitDialog() {
 }
 
 void CModelsPresetDialog::FillPresetList(int) {
+  if (!HasPresetFolders()) return;
   for (const CString& path : SECFileSystem::GetFileList(ModelFolder() + L"*.bmp")) {
     if (ModelNumberOf(path) <= kLastModel) ListPreset(std::make_unique<CModelPresetInfo>(this, path));
   }

@@ -102,6 +102,8 @@ CString CPresetBaseDialog::GetPresetFolder(PresetFolder folder) {
   return theApp.GetDataFolder() + (found != std::end(kFolderNames) ? found->name : L"");
 }
 
+bool CPresetBaseDialog::HasPresetFolders() { return theApp.HasDataFolder(); }
+
 void CPresetBaseDialog::DoDataExchange(CDataExchange* exchange) {
   CBaseDialog::DoDataExchange(exchange);
   DDX_Control(exchange, IDC_PRESET_NAMES, m_names);

@@ -38,8 +38,10 @@ class CPresetBaseDialog : public CBaseDialog {
   /// Shows an error once the message being handled is done with. A text is shown once, however often it comes.
   void ReportLater(const CString& text);
 
-  /// Without a trailing backslash.
+  /// Without a trailing backslash. Only for a host that gave a data folder.
   static CString GetPresetFolder(PresetFolder folder);
+  /// Without one there are no presets to list, and nowhere to store one.
+  static bool HasPresetFolders();
 
   /// From `ToolTips`, else that of a control that all browsers have.
   int GetToolTipStringID(int controlId) const override;

@@ -92,5 +92,8 @@ void CPresetBaseDialog::OnDuplicate() {
     if (m_modified) return;
   }
   const auto isTaken = [this](const CString& name) { return IsNameTaken(name); };
-  SavePresetAs(NameOfCopy(m_current->GetName(), GetMaxNameLength(), isTaken));
+  const CString copy = NameOfCopy(m_current->GetName(), GetMaxNameLength(), isTaken);
+  // Where the folder leaves too little room, even the shortest name of a copy is one that the prompt would refuse.
+  if (!IsAcceptablePresetName(copy, GetMaxNameLength())) return Report(GetSaveFailureText(copy));
+  SavePresetAs(copy);
 }

@@ -1,5 +1,6 @@
 #include "presets/StoredPreset.h"
 
+#include "presets/PresetNames.h"
 #include "toolkit/FileSystem.h"
 
 namespace {
@@ -69,6 +70,8 @@ void CStoredPreset::MatchSpellings() {
 }
 
 bool CStoredPreset::Store() const {
+  // A longer path is one that the prompt for a name would refuse, and that many programs cannot open.
+  if (GetPath().GetLength() > kLongestPresetPath) return false;
   const CString folder = SECFileSystem::GetFolder(GetPath());
   wchar_t draft[MAX_PATH];
   if (!SECFileSystem::MakePath(folder) || !GetTempFileNameW(folder, kDraftPrefix, 0, draft)) return false;

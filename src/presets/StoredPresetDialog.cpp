@@ -1,5 +1,6 @@
 #include "presets/StoredPresetDialog.h"
 
+#include "presets/PresetNames.h"
 #include "presets/PromptName.h"
 #include "toolkit/FileSystem.h"
 
@@ -15,9 +16,10 @@ bool CStoredPresetDialog::IsNameTaken(const CString& name) const {
   return CPresetBaseDialog::IsNameTaken(name) || SECFileSystem::FileExists(PathOf(name));
 }
 
-int CStoredPresetDialog::GetMaxNameLength() const { return MAX_PATH - 1 - PathOf({}).GetLength(); }
+int CStoredPresetDialog::GetMaxNameLength() const { return kLongestPresetPath - PathOf({}).GetLength(); }
 
 void CStoredPresetDialog::FillPresetList(int) {
+  if (!HasPresetFolders()) return;
   for (const CString& path : SECFileSystem::GetFileList(PathOf(L"*"))) ListPreset(NewPreset(path));
 }
 
@@ -42,6 +44,7 @@ void CStoredPresetDialog::SaveOrReport(CStoredPreset& preset) {
 }
 
 std::unique_ptr<CPresetObject> CStoredPresetDialog::CreateDefaultPreset(const CString& name) {
+  if (!HasPresetFolders()) return nullptr;
   std::unique_ptr<CStoredPreset> preset = NewPreset(PathOf(name));
   if (!IsNameTaken(name)) SaveOrReport(*preset);
   return preset;
@@ -54,7 +57,7 @@ std::unique_ptr<CPresetObject> CStoredPresetDialog::CreatePresetFromCurrent(cons
 }
 
 BOOL CStoredPresetDialog::SelectCurrentPreset() {
-  if (!ChartHasValues()) return FALSE;
+  if (!ChartHasValues() || !HasPresetFolders()) return FALSE;
 
   for (int index = 0; index < GetPresetCount(); ++index) {
     auto& preset = PresetAt<CStoredPreset>(index);

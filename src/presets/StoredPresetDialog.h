@@ -35,8 +35,9 @@ class CStoredPresetDialog : public CPresetBaseDialog {
   bool IsNameTaken(const CString& name) const override;
   int GetMaxNameLength() const override;
 
- private:
   CString PathOf(const CString& name) const;
+
+ private:
   CString ListedSpelling(const CString& name) const;
   /// For the presets that the dialog makes by itself, which are listed even when they cannot be stored.
   void SaveOrReport(CStoredPreset& preset);

@@ -48,6 +48,7 @@ BOOL CTexturesPresetDialog::OnInitDialog() {
 }
 
 void CTexturesPresetDialog::AddCategories() {
+  if (!HasPresetFolders()) return;
   const CString root = GetPresetFolder(PresetFolder::Textures);
   for (const CString& name : SECFileSystem::GetSubdirList(root)) {
     CString caption = TextureDisplayNameFromFolder(name);

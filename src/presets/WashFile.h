@@ -3,9 +3,16 @@
 
 #include "engine/Sfx.h"
 
+// The ranges of the dialog's controls, to which a file's values are held.
+constexpr int kWashOffsetMin = 0;
+constexpr int kWashOffsetMax = 100;  // percent
+constexpr int kWashAngleMin = 0;
+constexpr int kWashAngleMax = 359;  // degrees
+
 enum class WashFileStatus { Read, NotOpened, Invalid };
 
-/// The values count by their position; the text before each colon is ignored. `wash` changes only on success.
+/// The values count by their position; the text before each colon is ignored. Each is held to the range of the control
+/// that shows it, and a type that no control shows is read as linear. `wash` changes only on success.
 WashFileStatus ReadWashFile(const CString& path, CSfx& wash);
 bool WriteWashFile(const CString& path, const CSfx& wash);
 

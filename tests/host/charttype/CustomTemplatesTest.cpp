@@ -127,4 +127,19 @@ TEST_F(CustomTemplates, AreAllThatIsOfferedWithoutTheGallery) {
       });
 }
 
+// A host that gave no data folder has no templates of its own, whatever lies in its current folder.
+TEST_F(CustomTemplates, WithoutADataFolderThereAreNone) {
+  m_sandbox.CopySampleData();
+  wchar_t hostFolder[MAX_PATH] = {};
+  GetCurrentDirectoryW(MAX_PATH, hostFolder);
+  SetCurrentDirectoryW(m_sandbox.Folder().c_str());
+  InitTolvaDialog(nullptr, HKEY_CURRENT_USER, m_sandbox.KeyPath().c_str(), nullptr);
+  RunCustom([](User& user) {
+    EXPECT_EQ(user.Items(IDC_TEMPLATE_CATEGORIES), std::vector<std::wstring>{});
+    EXPECT_FALSE(user.IsEnabled(IDOK));
+    user.Click(IDCANCEL);
+  });
+  SetCurrentDirectoryW(hostFolder);
+}
+
 }  // namespace

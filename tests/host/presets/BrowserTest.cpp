@@ -7,7 +7,6 @@ namespace {
 using BrowserTest = GradientTest;
 
 const Names kABC = {L"A.kvh", L"B.kvh", L"C.kvh"};
-constexpr wchar_t kSaveFailed[] = L"Unable to open the wash file";
 
 TEST_F(BrowserTest, TheAdvancedLayoutStaysOnTheScreenAndFoldsBack) {
   Browse([](User& user) {
@@ -243,19 +242,62 @@ TEST_F(BrowserTest, DuplicatesAnyName) {
   });
 }
 
+// The gradients' folder of a data folder whose path leaves room for names of so many characters, which the library is
+// given.
+std::filesystem::path GradientsWithRoomFor(const Sandbox& sandbox, std::size_t room) {
+  const std::wstring& root = sandbox.Folder();
+  const std::wstring data =
+      root + std::wstring(MAX_PATH - 1 - room - root.size() - std::size(L"Gradients\\.kvh"), L'd') + L'\\';
+  const std::filesystem::path folder = data + L"Gradients";
+  EXPECT_EQ(MAX_PATH - 1, (folder / (std::wstring(room, L'x') + L".kvh")).native().size());
+  create_directories(folder);
+  InitTolvaDialog(nullptr, HKEY_CURRENT_USER, sandbox.KeyPath().c_str(), data.c_str());
+  return folder;
+}
+
+// No copy has a name of 11 characters or fewer.
+TEST_F(BrowserTest, DuplicateRefusesANameThatThePromptWouldRefuse) {
+  const std::filesystem::path folder = GradientsWithRoomFor(m_sandbox, 11);
+  WriteBytes(folder / L"W.kvh", WashAt(5));
+  BrowseAdvanced([&](User& user) {
+    user.Click(IDC_DUPLICATE_PRESET);
+    EXPECT_EQ(L"Unable to open the wash file\n" + (folder / L"Copy of  (1).kvh").native(), user.Answer());
+    EXPECT_EQ(Names{L"W"}, user.Items(IDC_PRESET_NAMES));
+  });
+  EXPECT_EQ(1, std::ranges::distance(std::filesystem::directory_iterator(folder)));
+}
+
+// Nor are the names that the browser gives presets by itself stored where the prompt would refuse them.
+TEST_F(BrowserTest, MakesNoFileWhosePathIsTooLong) {
+  const std::filesystem::path folder = GradientsWithRoomFor(m_sandbox, 6);
+  SfxRecord wash = Fill();
+  wash.type = SFX_WASH;
+  m_chart.WriteSelected(ATTR_FILL_EFFECT, wash);
+  Browse([&](User& user) {
+    for (const wchar_t* name : {L"Default.kvh", L"Current.kvh"}) {
+      EXPECT_EQ(L"Unable to open the wash file\n" + (folder / name).native(), user.Answer());
+    }
+    EXPECT_EQ((Names{L"Current", L"Default"}), user.Items(IDC_PRESET_NAMES));
+    user.Click(IDOK);
+    EXPECT_EQ(L"Unable to open the wash file\n" + (folder / L"Current.kvh").native(), user.Answer());
+  });
+  EXPECT_EQ(1, m_applied);
+  EXPECT_EQ(0, std::ranges::distance(std::filesystem::directory_iterator(folder)));
+}
+
 TEST_F(BrowserTest, ACommandThatFailsSaysSoAndLosesNothing) {
   PutABC();
   const auto lockA = LockFile(L"A.kvh");
   const auto lockB = LockFile(L"B.kvh");
-  BrowseAdvanced([](User& user) {
+  BrowseAdvanced([&](User& user) {
     user.Type(IDC_WASH_ANGLE, L"99");
     user.Click(IDC_SAVE_PRESET);
-    EXPECT_EQ(kSaveFailed, user.Answer());
+    EXPECT_EQ(SaveFailed(L"A"), user.Answer());
 
     ClickCell(user, 2);
     GiveName(user, L"B");
     user.Answer(IDYES);
-    EXPECT_EQ(kSaveFailed, user.Answer());
+    EXPECT_EQ(SaveFailed(L"B"), user.Answer());
     EXPECT_EQ(L"99", user.Text(IDC_WASH_ANGLE));
 
     user.Click(IDC_DELETE_PRESET);
@@ -265,7 +307,7 @@ TEST_F(BrowserTest, ACommandThatFailsSaysSoAndLosesNothing) {
     user.Click(IDC_RENAME_PRESET);
     GiveName(user, L"B");
     user.Answer(IDYES);
-    EXPECT_EQ(kSaveFailed, user.Answer());
+    EXPECT_EQ(SaveFailed(L"B"), user.Answer());
     EXPECT_EQ((Names{L"A", L"B", L"C"}), user.Items(IDC_PRESET_NAMES));
   });
   EXPECT_EQ(kABC, Files());
@@ -274,10 +316,10 @@ TEST_F(BrowserTest, ACommandThatFailsSaysSoAndLosesNothing) {
 
 TEST_F(BrowserTest, WorksWhereNothingCanBeStored) {
   WriteBytes(m_folder, "a file where the folder should be");
-  Browse([](User& user) {
-    EXPECT_EQ(kSaveFailed, user.Answer());
+  Browse([&](User& user) {
+    EXPECT_EQ(SaveFailed(L"Default"), user.Answer());
     user.Click(IDOK);
-    EXPECT_EQ(kSaveFailed, user.Answer());
+    EXPECT_EQ(SaveFailed(L"Default"), user.Answer());
   });
   EXPECT_EQ(SFX_WASH, Fill().type);
 }
@@ -292,7 +334,7 @@ TEST_F(BrowserTest, LoadsOnlyThePresetsInViewAndEachThumbnailOnce) {
     user.Press(VK_PRIOR);
     user.Press(VK_NEXT);
     user.Press(VK_NEXT);
-    EXPECT_EQ(L"Invalid wash file: " + (m_folder / L"39.kvh").native(), user.Answer());
+    EXPECT_EQ(L"Invalid wash file\n" + (m_folder / L"39.kvh").native(), user.Answer());
   });
 }
 

@@ -127,17 +127,40 @@ TEST_F(GradientTest, DraggingInThePreviewMovesTheCentreAndTurnsTheAngle) {
   });
 }
 
-TEST_F(GradientTest, ReadsValuesByPositionAndLeavesThoseOutOfRangeAlone) {
-  PutFile(L"Odd.kvh", "WASH\nx:1\n:2\n150\nnone\na: -32768b\nStep:6\n:7\n:99");
-  BrowseAdvanced([](User& user) {
-    EXPECT_TRUE(user.IsTicked(IDC_WASH_LINEAR));
-    user.Click(IDOK);
-    EXPECT_EQ(nullptr, user.Front());
-  });
-  EXPECT_EQ(
-      "WASH\r\nStart Color :1\r\nEnd Color :2\r\nOffset X :150\r\nOffset Y :0\r\nAngle :-32768\r\nStep :6\r\n"
-      "Scale :7\r\nType :99\r\n",
-      FileBytes(L"Odd.kvh"));
+// A file may hold what no control can show. Its values are held to the controls' ranges as they are read, so that OK,
+// which stores the current preset again, writes back what the dialog showed.
+TEST_F(GradientTest, ReadsValuesByPositionAndHoldsThemToTheControls) {
+  const struct {
+    std::string file;
+    const wchar_t *offsetX, *offsetY, *angle;
+    int radio;
+    std::string stored;
+  } kFiles[] = {
+      {"WASH\nx:1\n:2\n99999\nnone\na: -32768b\nStep:99999\n:-99999\n:99", L"100", L"0", L"0", IDC_WASH_LINEAR,
+       "WASH\r\nStart Color :1\r\nEnd Color :2\r\nOffset X :100\r\nOffset Y :0\r\nAngle :0\r\nStep :32767\r\n"
+       "Scale :-32768\r\nType :14\r\n"},
+      {"WASH\n:3\n:4\n:-1\n:101\n:360\n:-2\n:5\n:10", L"0", L"100", L"359", IDC_WASH_RECTANGULAR,
+       "WASH\r\nStart Color :3\r\nEnd Color :4\r\nOffset X :0\r\nOffset Y :100\r\nAngle :359\r\nStep :-2\r\n"
+       "Scale :5\r\nType :10\r\n"},
+  };
+  const SfxRecord noWash = Fill();
+  for (const auto& row : kFiles) {
+    SCOPED_TRACE(row.stored);
+    m_chart.WriteSelected(ATTR_FILL_EFFECT, noWash);
+    PutFile(L"Odd.kvh", row.file);
+    BrowseAdvanced([&](User& user) {
+      EXPECT_EQ(row.offsetX, user.Text(IDC_WASH_X));
+      EXPECT_EQ(row.offsetY, user.Text(IDC_WASH_Y));
+      EXPECT_EQ(row.angle, user.Text(IDC_WASH_ANGLE));
+      EXPECT_EQ(std::stoi(row.offsetX), user.Position(IDC_WASH_X_SLIDER));
+      EXPECT_TRUE(user.IsTicked(row.radio));
+      user.Click(IDOK);
+      EXPECT_EQ(nullptr, user.Front());
+    });
+    EXPECT_EQ(row.stored, FileBytes(L"Odd.kvh"));
+    EXPECT_EQ(std::stoi(row.angle), Fill().wash.angle);
+    EXPECT_EQ(std::stoi(row.offsetX), Fill().wash.offsetX);
+  }
 }
 
 TEST_F(GradientTest, ABadFileIsNamedOnceAndNeitherAppliedNorOverwritten) {
@@ -145,7 +168,7 @@ TEST_F(GradientTest, ABadFileIsNamedOnceAndNeitherAppliedNorOverwritten) {
   const std::string kBadFiles[] = {
       "", "wash" + values, "WASH " + values, WashAt(5).substr(0, 40), "WASH\r\n" + std::string(1 << 20, '7') + values,
   };
-  const std::wstring invalid = L"Invalid wash file: " + (m_folder / L"Bad.kvh").native();
+  const std::wstring invalid = L"Invalid wash file\n" + (m_folder / L"Bad.kvh").native();
   PutFile(L"Good.kvh", WashAt(10));
   for (const std::string& bytes : kBadFiles) {
     PutFile(L"Bad.kvh", bytes);

@@ -22,6 +22,10 @@ class GradientTest : public PresetTest {
     PutFile(L"C.kvh", WashAt(30));
   }
 
+  std::wstring SaveFailed(const std::wstring& name) const {
+    return L"Unable to open the wash file\n" + (m_folder / (name + L".kvh")).native();
+  }
+
   SfxRecord Fill() const { return m_chart.ReadSelected(ATTR_FILL_EFFECT); }
 
   int Browse(const Story& story, decltype(PromptFillGradientsDialog)* prompt = PromptFillGradientsDialog) {

@@ -1,6 +1,8 @@
 #include "host/presets/PresetTest.h"
 #include "support/BitmapFile.h"
 
+#include <set>
+
 namespace test {
 namespace {
 
@@ -10,6 +12,19 @@ class ModelTest : public PresetTest {
 
   void PutModels(const Names& titles) const {
     for (const std::wstring& title : titles) PutFile(title + L".bmp", BitmapFile::Solid(kPureRed));
+  }
+
+  // Around the middle of a cell in view, away from the frames.
+  static std::set<COLORREF> CellColors(const Picture& grid, int cell) {
+    const int width = grid.Width() / CMultiColListBox::kColumns;
+    const int height = grid.Height() / CMultiColListBox::kVisibleRows;
+    const int left = width * (cell % CMultiColListBox::kColumns);
+    const int top = height * (cell / CMultiColListBox::kColumns);
+    std::set<COLORREF> colors;
+    for (int y = top + height / 4; y < top + height * 3 / 4; ++y) {
+      for (int x = left + width / 4; x < left + width * 3 / 4; ++x) colors.insert(grid.At(x, y));
+    }
+    return colors;
   }
 
   short Pattern() const { return m_chart.ReadSelected(ATTR_FILL_PATTERN); }
@@ -58,22 +73,28 @@ TEST_F(ModelTest, TakesTheNumberFromTheTitleAndOffersOnlyThoseThatFit) {
   }
 }
 
-TEST_F(ModelTest, ABitmapThatDoesNotLoadIsNamedAndNotApplied) {
+// A model gives the chart nothing but its number, so one whose picture is lost is still the user's to choose.
+TEST_F(ModelTest, ABitmapThatDoesNotLoadIsNamedOnceDrawsNothingAndIsApplied) {
   PutModels({L"0001"});
   PutFile(L"0002.bmp", "no bitmap");
   m_chart.WriteSelected(ATTR_FILL_PATTERN, 10002);
-  const std::wstring unread = L"Unable to read the preset file " + (m_folder / L"0002.bmp").native();
+  const std::wstring unread = L"Unable to read the preset file\n" + (m_folder / L"0002.bmp").native();
   Browse([&](User& user) {
     EXPECT_EQ(unread, user.Answer());
-    for (const int command : {IDC_APPLY, IDOK}) {
-      user.Click(command);
-      EXPECT_EQ(unread, user.Answer());
-    }
+    m_chart.WriteSelected(ATTR_FILL_PATTERN, 0);
+    user.Click(IDC_APPLY);
+    EXPECT_FALSE(IsMessageBox(user.Front()));
+    EXPECT_EQ(10002, Pattern());
+    const Picture grid = user.Look(IDC_PRESET_GRID);
+    EXPECT_TRUE(CellColors(grid, 0).contains(kPureRed));
+    EXPECT_EQ(1u, CellColors(grid, 1).size());
     ClickCell(user, 0);
+    ClickCell(user, 1);
     user.Click(IDOK);
+    EXPECT_EQ(nullptr, user.Front());
   });
   EXPECT_EQ(1, m_applied);
-  EXPECT_EQ(10001, Pattern());
+  EXPECT_EQ(10002, Pattern());
 }
 
 TEST_F(ModelTest, RefusesAnEmptySelection) {

@@ -221,7 +221,7 @@ TEST_F(PictureTest, ListsEachClipArtFolderOnceAndAtMost300Pictures) {
 TEST_F(PictureTest, ADamagedMetafileIsNamedShowsWhiteAndIsNotApplied) {
   const std::string sound = Metafile();
   Remember({L"Bad.wmf"});
-  const std::wstring unread = L"Unable to read the preset file " + (m_folder / L"Bad.wmf").native();
+  const std::wstring unread = L"Unable to read the preset file\n" + (m_folder / L"Bad.wmf").native();
   for (const std::string& bytes : {std::string(), sound.substr(0, sound.size() / 2), std::string(4096, '\xFF')}) {
     PutFile(L"Bad.wmf", bytes);
     Prompt(PromptFillPicturesDialog, [&](User& user) {

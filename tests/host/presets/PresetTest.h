@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,16 @@
 namespace test {
 
 using Names = std::vector<std::wstring>;
+using Tree = std::map<std::filesystem::path, std::string>;
+
+// Every file and folder below the folder, with what the files hold.
+inline Tree TreeOf(const std::filesystem::path& folder) {
+  Tree tree;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    tree[entry.path()] = entry.is_regular_file() ? ReadBytes(entry.path()) : std::string();
+  }
+  return tree;
+}
 
 // For tests of a preset browser. Files are named relative to its sub-folder of the data folder, which starts empty.
 class PresetTest : public ChartTest {

@@ -197,7 +197,7 @@ TEST_F(TextureTest, ADamagedBitmapIsNamedShowsNothingAndIsNotApplied) {
   const std::string sound = FourColors().Bytes();
   PutFile(L"A\\Cut.bmp", sound.substr(0, sound.size() - 1));
   PutTextures({L"A\\Red", L"B\\Red"});
-  const std::wstring unread = L"Unable to read the preset file " + (m_folder / L"A\\Cut.bmp").native();
+  const std::wstring unread = L"Unable to read the preset file\n" + (m_folder / L"A\\Cut.bmp").native();
   Browse([&](User& user) {
     EXPECT_EQ(unread, user.Answer());
     user.Click(IDC_ADVANCED_OPTIONS);

@@ -172,7 +172,7 @@ TEST_F(ViewAngleTest, AFileThatDoesNotLoadIsNamedShowsNothingAndIsNeitherApplied
   PutView(L"Mine.kvn", before);
   const std::string truncated = FileBytes(L"Mine.kvn").substr(0, 30);
   PutFile(L"Broken.kvn", truncated);
-  const std::wstring unread = L"Unable to read the preset file " + (m_folder / L"Broken.kvn").native();
+  const std::wstring unread = L"Unable to read the preset file\n" + (m_folder / L"Broken.kvn").native();
 
   Open([&](User& user) {
     EXPECT_EQ(unread, user.Answer());
