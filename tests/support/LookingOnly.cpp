@@ -113,6 +113,17 @@ void ExpectFormattingPagesChangeNothing(HWND window, TestChart& chart, const San
   }
 }
 
+void ExpectChartTypeChangesNothing(HWND window, TestChart& chart, const Sandbox& sandbox, const ChartReset& reset) {
+  const std::string what = reset() + ", chart type";
+  int applied = 0;
+  int appliedKind = 0;
+  ExpectUnchanged(chart, sandbox, what, [&] {
+    return Drive(
+        [&] { return PromptChartTypesDialogEx(window, nullptr, &chart.graph, FALSE, &applied, nullptr, &appliedKind); },
+        ThenOk([](User&) {}));
+  });
+}
+
 void ExpectGridScalePagesChangeNothing(HWND window, TestChart& chart, const Sandbox& sandbox, const ChartReset& reset) {
   const std::string what = reset();
   chart.Select(OBJ_TITLE);

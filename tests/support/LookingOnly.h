@@ -21,6 +21,8 @@ using ChartReset = std::function<std::string()>;
 void ExpectOptionsPagesChangeNothing(HWND window, TestChart& chart, const Sandbox& sandbox, const ChartReset& reset);
 // Every element that a chart may show, selected in turn.
 void ExpectFormattingPagesChangeNothing(HWND window, TestChart& chart, const Sandbox& sandbox, const ChartReset& reset);
+// The chart type dialog, with OK at once: the gallery opens on the chart's own type.
+void ExpectChartTypeChangesNothing(HWND window, TestChart& chart, const Sandbox& sandbox, const ChartReset& reset);
 // Every axis of the chart, from the data axis on, with the title selected.
 void ExpectGridScalePagesChangeNothing(HWND window, TestChart& chart, const Sandbox& sandbox, const ChartReset& reset);
 

@@ -41,6 +41,8 @@ TEST_P(GeneratedState, DISABLED_APageThatIsOnlyLookedAtChangesNothing) {
   ExpectOptionsPagesChangeNothing(m_window, m_chart, m_sandbox, Reset());
   Trace("  dialog formatting");
   ExpectFormattingPagesChangeNothing(m_window, m_chart, m_sandbox, Reset());
+  Trace("  dialog chart type");
+  ExpectChartTypeChangesNothing(m_window, m_chart, m_sandbox, Reset());
   Trace("  dialog grid and scale");
   ExpectGridScalePagesChangeNothing(m_window, m_chart, m_sandbox, Reset());
 }

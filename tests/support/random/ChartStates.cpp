@@ -55,7 +55,8 @@ constexpr NumberFormatKind kKinds[] = {
     NUMFMT_PHONE,   NUMFMT_CUSTOM,
 };
 
-// The entries of the currency list that stand for their locale, or for none (the euro sign and the ISO codes).
+// The entries of the currency list that stand for their locale, or for none (the euro sign and the ISO codes), and
+// locales that a host may name in their place.
 struct Currency {
   LANGID locale;          // LANG_USER_DEFAULT: the locale that made it
   const wchar_t* symbol;  // for the neutral ones
@@ -67,6 +68,7 @@ constexpr Currency kCurrencies[] = {
     {kGerman, nullptr},
     {kFrench, nullptr},
     {kJapanese, nullptr},
+    {MAKELANGID(LANG_JAPANESE, SUBLANG_NEUTRAL), nullptr},
     {MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_UK), nullptr},
     {MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN_SWISS), nullptr},
     {NUMFMT_NEUTRAL_LOCALE, L"\u20AC "},
