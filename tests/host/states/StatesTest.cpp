@@ -30,8 +30,9 @@ class GeneratedState : public ChartTest, public testing::WithParamInterface<int>
 };
 
 // Off until the number pages keep the formats that their lists do not offer and the currencies of other locales, the
-// element placement keeps a legend above the chart, and saving the custom formats keeps those beyond a gap. Play it
-// with GTEST_ALSO_RUN_DISABLED_TESTS=1.
+// element placement keeps a legend above the chart or placed by hand, the gallery keeps every kind of pie and ring, and
+// saving the custom formats keeps those beyond a gap and those that the engine cannot read. Play it with
+// GTEST_ALSO_RUN_DISABLED_TESTS=1.
 TEST_P(GeneratedState, DISABLED_APageThatIsOnlyLookedAtChangesNothing) {
   Trace("round", GetParam(), "- play it alone with TOLVA_ROUNDS=1", "TOLVA_SEED=" + std::to_string(GetParam()));
   Dice dice(GetParam());
