@@ -12,6 +12,7 @@
 #include "resources/presets/PresetIds.h"
 #include "support/ChartTest.h"
 #include "support/Colors.h"
+#include "support/LookingOnly.h"
 #include "support/Windows.h"
 
 namespace {
@@ -119,26 +120,15 @@ TEST_F(FormattingDialog, EachElementGetsItsCaptionAndTabs) {
 // Every tab of every element that a chart shows, with OK: the host gets back the chart as it was, its legend above it
 // included, where no new legend goes.
 TEST_F(FormattingDialog, APageThatIsOnlyLookedAtChangesNothing) {
-  const short objects[] = {
-      OBJ_TITLE,          OBJ_LEGEND_TEXT,   OBJ_Y1_LABELS,     OBJ_Y2_LABELS,    OBJ_GROUP_LABELS,
-      OBJ_X_LABELS,       OBJ_Y1_MAJOR_GRID, OBJ_Y2_MAJOR_GRID, OBJ_X_MAJOR_GRID, OBJ_GROUP_MAJOR_GRID,
-      OBJ_Y1_CUSTOM_LINE, OBJ_DATA_LABEL,    OBJ_SERIES_RISER,  OBJ_PIE_LABEL,    OBJ_TOTAL_LABEL,
-  };
   for (const demo::SampleChart& sample : demo::SampleCharts()) {
-    for (const short object : objects) {
+    test::ExpectFormattingPagesChangeNothing(m_window, m_chart, m_sandbox, [&] {
       m_chart.Load(sample.name);
       ShowEveryElement();
       m_chart.Write(ATTR_LEGEND_PLACEMENT, LEGEND_ABOVE);
       m_chart.Write(ATTR_GROUP_DISPLAY, m_chart.Read(ATTR_GROUP_DISPLAY) | AXIS_SHOW_MAJOR_GRID);
       m_chart.Draw();
-      m_chart.Select(object);
-      if (Select_GetFirstItem(m_chart.selection, 0) == nullptr) continue;
-      const std::string before = m_chart.Bytes();
-      Run(test::ThenOk([](User& user) {
-        for (const std::wstring& tab : user.Tabs()) user.ChooseTab(tab);
-      }));
-      EXPECT_EQ(m_chart.Bytes(), before) << test::Narrow(sample.name) << ", element " << object;
-    }
+      return test::Narrow(sample.name);
+    });
   }
 }
 

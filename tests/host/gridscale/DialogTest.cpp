@@ -2,6 +2,7 @@
 
 #include "host/gridscale/GridScaleTest.h"
 #include "resources/number/NumberFormatIds.h"
+#include "support/LookingOnly.h"
 
 namespace {
 
@@ -63,18 +64,11 @@ TEST_F(GridScaleDialog, EveryAxisOfEveryKindOfChartIsEditedOnOkAndUntouchedOnCan
 // Every tab of every axis of every chart, with OK: the host gets back the chart as it was.
 TEST_F(GridScaleDialog, APageThatIsOnlyLookedAtChangesNothing) {
   for (const demo::SampleChart& sample : demo::SampleCharts()) {
-    m_chart.Load(sample.name);
-    m_chart.Write(ATTR_Y1_RANGE, {.mode = RANGE_MANUAL, .reserved = {}, .maximum = 160, .minimum = -20});
-    m_chart.Select(OBJ_TITLE);
-    const std::string before = m_chart.Bytes();
-    Edit(kY1, kLayout, [](User& user) {
-      constexpr int kMostAxes = 3;
-      for (int axis = 0; axis < kMostAxes; ++axis) {
-        for (const std::wstring& tab : user.Tabs()) user.ChooseTab(tab);
-        StepAxis(user);
-      }
+    test::ExpectGridScalePagesChangeNothing(m_window, m_chart, m_sandbox, [&] {
+      m_chart.Load(sample.name);
+      m_chart.Write(ATTR_Y1_RANGE, {.mode = RANGE_MANUAL, .reserved = {}, .maximum = 160, .minimum = -20});
+      return test::Narrow(sample.name);
     });
-    EXPECT_EQ(m_chart.Bytes(), before) << test::Narrow(sample.name);
   }
 }
 

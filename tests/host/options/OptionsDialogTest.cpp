@@ -5,6 +5,7 @@
 #include "resources/number/NumberFormatIds.h"
 #include "resources/options/AppearanceIds.h"
 #include "support/Colors.h"
+#include "support/LookingOnly.h"
 
 namespace {
 
@@ -20,17 +21,6 @@ class OptionsDialog : public test::OptionsTest {
       points.emplace(item->series, item->group);
     }
     return points;
-  }
-
-  // Of the series' own elements, not their entries in the legend, the first that the chart draws.
-  short FirstSeriesObject() const {
-    for (short object = OBJ_SERIES_AREA; object < OBJ_FREE_TEXT_BLOCK; ++object) {
-      DetNodeRef node{};
-      if (Select_IsSeriesRelatedObject(object) && GetDetNode(m_chart.graph, object, TV_ALL, TV_ALL, 0, &node)) {
-        return object;
-      }
-    }
-    return OBJ_NONE;
   }
 
   static bool CanChoose(User& user, std::wstring_view tab) {
@@ -175,27 +165,16 @@ TEST_F(OptionsDialog, TheNumbersTabFormatsTheDataLabels) {
 // side in turn or placed by hand. OK hands the working copy over, which is the chart as it was.
 TEST_F(OptionsDialog, APageThatIsOnlyLookedAtChangesNothing) {
   constexpr LegendPlacement kPlacements[] = {LEGEND_BELOW, LEGEND_ABOVE, LEGEND_FREE, LEGEND_LEFT};
-  const auto visitEveryTab = [](User& user) {
-    for (const std::wstring& tab : user.Tabs()) user.ChooseTab(tab);
-  };
-  const std::function<int()> modes[] = {
-      [&] { return ChartOptions(None, visitEveryTab); },
-      [&] { return SeriesOptions(None, visitEveryTab); },
-      [&] { return VisualEffects(None, visitEveryTab); },
-  };
   for (const demo::SampleChart& sample : demo::SampleCharts()) {
     const LegendPlacement placement = kPlacements[(&sample - demo::SampleCharts().data()) % std::size(kPlacements)];
-    for (const auto& open : modes) {
+    test::ExpectOptionsPagesChangeNothing(m_window, m_chart, m_sandbox, [&] {
       m_chart.Load(sample.name);
       m_chart.Write(ATTR_LEGEND_SHOWN, TRUE);
       m_chart.Write(ATTR_3D_LEGEND_SHOWN, TRUE);
       m_chart.Write(ATTR_LEGEND_PLACEMENT, placement);
       m_chart.Write(ATTR_DATA_LABELS_SHOWN, {SERIES_EVERY, TRUE});
-      m_chart.Select(FirstSeriesObject());
-      const std::string before = m_chart.Bytes();
-      open();
-      EXPECT_EQ(m_chart.Bytes(), before) << test::Narrow(sample.name) << ", legend at " << placement;
-    }
+      return test::Narrow(sample.name) + ", legend at " + std::to_string(placement);
+    });
   }
 }
 
