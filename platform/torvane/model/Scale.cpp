@@ -1,8 +1,10 @@
 #include "torvane/model/Scale.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cwchar>
+#include <iterator>
 
 #include "torvane/model/Extent.h"
 
@@ -18,7 +20,7 @@ constexpr double kWholePercent = 100;
 constexpr double kTolerance = 1e-9;
 /// Bounds closer than this, in relation to their size or at all, leave no room for gridlines.
 constexpr double kNarrowestShare = 1e-11;
-constexpr double kNarrowestSpan = 1e-290;
+constexpr double kNarrowestSpan = 1e-300;
 
 struct AxisAttributes {
   Attr<ScaleInfo> info;
@@ -165,16 +167,23 @@ double RoundUp(double value) {
 double RoundStep(double span) { return RoundUp(span / kPreferredIntervals); }
 
 /// The value with no more decimals than a few beyond those of the step, so that a sum of steps such as 0.1 + 0.2 reads
-/// as the decimal that it stands for.
+/// as the decimal that it stands for. The value is rounded as a decimal text: scaling it by a power of ten would leave
+/// the doubles at either end of their range.
 double Decimalized(double value, double step) {
   constexpr int kDigitsBeyondStep = 10;
-  constexpr int kExactPowers = 22;  // 10 to the 22nd is the last power of ten that a double holds exactly
-  if (!std::isfinite(value) || !(step > 0)) return value;
-  const int places = std::clamp(kDigitsBeyondStep - static_cast<int>(std::floor(std::log10(step))), 0, kExactPowers);
-  const double scale = std::pow(kDecade, places);
-  const double scaled = value * scale;
-  constexpr double kLargestWhole = 9007199254740992.0;  // 2 to the 53rd
-  return std::abs(scaled) < kLargestWhole ? std::round(scaled) / scale : value;
+  constexpr int kDigitsOfADouble = 17;
+  if (!std::isfinite(value) || !(step > 0) || value == 0) return value;
+  const int magnitude = static_cast<int>(std::floor(std::log10(std::abs(value))));
+  // The digits after the first one that are kept.
+  const int decimals = magnitude - static_cast<int>(std::floor(std::log10(step))) + kDigitsBeyondStep;
+  // What a sum of steps leaves where it should come to zero lies below the finest digit kept.
+  if (decimals < 0) return 0;
+  if (decimals >= kDigitsOfADouble) return value;
+  char text[kDigitsOfADouble + 16];
+  const auto written = std::to_chars(std::begin(text), std::end(text), value, std::chars_format::scientific, decimals);
+  double rounded = value;
+  std::from_chars(std::begin(text), written.ptr, rounded);
+  return rounded;
 }
 
 double StepsUp(double steps) { return std::ceil(steps - kTolerance); }
