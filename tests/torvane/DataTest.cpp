@@ -141,6 +141,13 @@ TEST(Scales, TakeInTheDataInRoundSteps) {
       {"crossed bounds", {{74}}, Range(RANGE_MANUAL, 20, 10), 20, 80, 5},
       {"manual interval", {{74}}, Interval(25), 0, 75, 2},
       {"interval too small", {{74}}, Interval(1e-9), 0, 80, 3},
+      {"interval beyond the data", {{74}}, Interval(100), 0, 100, 0},
+      {"interval beyond manual bounds",
+       {{74}},
+       [](Chart& chart) { Range(RANGE_MANUAL, 0, 60)(chart), Interval(100)(chart); },
+       0,
+       60,
+       0},
   };
   ExpectScales(cases, 1e-9);
 }

@@ -154,18 +154,6 @@ Extent ExtentOf(const Graph& graph, NumericAxis axis) {
 
 // ---- Round numbers ----
 
-/// The least of 1, 2 and 5 times a power of ten that is no less than the value.
-double RoundUp(double value) {
-  const double power = std::pow(kDecade, std::floor(std::log10(value)));
-  for (double factor : {1, 2, 5}) {
-    if (factor * power >= value * (1 - kTolerance)) return factor * power;
-  }
-  return kDecade * power;
-}
-
-/// The round step that cuts the span into no more than the preferred intervals.
-double RoundStep(double span) { return RoundUp(span / kPreferredIntervals); }
-
 /// The value with no more decimals than a few beyond those of the step, so that a sum of steps such as 0.1 + 0.2 reads
 /// as the decimal that it stands for. The value is rounded as a decimal text: scaling it by a power of ten would leave
 /// the doubles at either end of their range.
@@ -185,6 +173,19 @@ double Decimalized(double value, double step) {
   std::from_chars(std::begin(text), written.ptr, rounded);
   return rounded;
 }
+
+/// The least of 1, 2 and 5 times a power of ten that is no less than the value: the double nearest to that decimal, as
+/// a box that shows it reads it back.
+double RoundUp(double value) {
+  const double power = std::pow(kDecade, std::floor(std::log10(value)));
+  for (double factor : {1, 2, 5}) {
+    if (factor * power >= value * (1 - kTolerance)) return Decimalized(factor * power, factor * power);
+  }
+  return Decimalized(kDecade * power, kDecade * power);
+}
+
+/// The round step that cuts the span into no more than the preferred intervals.
+double RoundStep(double span) { return RoundUp(span / kPreferredIntervals); }
 
 double StepsUp(double steps) { return std::ceil(steps - kTolerance); }
 double StepsDown(double steps) { return std::floor(steps + kTolerance); }
@@ -209,7 +210,9 @@ Scale LinearScale(const Extent& extent, Bounds manual, double interval, double l
   }
 
   const bool intervalFits = std::isfinite(interval) && interval >= (high - low) / kMostIntervals;
-  const double step = intervalFits ? std::min(interval, high - low) : std::max(RoundStep(high - low), leastStep);
+  // An automatic bound moves out to the next step, however long; two manual ones hold the longest step.
+  const double longest = manual.minimum && manual.maximum ? high - low : interval;
+  const double step = intervalFits ? std::min(interval, longest) : std::max(RoundStep(high - low), leastStep);
   if (!manual.minimum) low = Decimalized(StepsDown(low / step) * step, step);
   if (!manual.maximum) high = Decimalized(low + std::max(1.0, StepsUp((high - low) / step)) * step, step);
   return {.minimum = low, .maximum = high, .step = step};

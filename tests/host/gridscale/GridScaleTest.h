@@ -12,6 +12,37 @@ using Texts = std::vector<std::wstring>;
 enum Axis { kSelectedAxis = -1, kY1, kY2, kX, kGroup, kSeries, kZ };
 enum Page { kLayout = 1, kScales = 2, kGridlines = 4, kNumbers = 5 };
 
+// Every number of the chart's data times the factor.
+inline void ScaleData(test::TestChart& chart, double factor) {
+  short rows = 0;
+  short columns = 0;
+  GetVDMHighWaterMark(chart.graph, &rows, &columns);
+  for (short row = 0; row <= rows; ++row) {
+    for (short column = 0; column <= columns; ++column) {
+      double value = 0;
+      if (!GetVDMReal(chart.graph, row, column, &value)) continue;
+      value *= factor;
+      SetVDMReal(chart.graph, row, column, &value);
+    }
+  }
+  DirtyOffscreenFlag(chart.graph);
+}
+
+// The scale that an axis is drawn with, as the engine tells it.
+struct DrawnScale {
+  double minimum = 0;
+  double maximum = 0;
+  double step = 0;
+
+  static DrawnScale Of(TvGraph* graph, short axis) {
+    DrawnScale drawn;
+    GetAxisScaleMinMax(graph, axis, &drawn.minimum, &drawn.maximum, nullptr);
+    GetAxisScaleSteps(graph, axis, &drawn.step, nullptr);
+    return drawn;
+  }
+  bool operator==(const DrawnScale&) const = default;
+};
+
 class GridScaleTest : public test::ChartTest {
  protected:
   int Run(Axis axis, Page page, const Story& story, const char* caption = nullptr) {

@@ -113,6 +113,9 @@ TORVANE_API short IsTimeAxis(TvGraph* graph);
 /* The engine's own numbering of the numeric axes. */
 enum { TV_AXIS_Y1 = 0, TV_AXIS_Y2 = 1, TV_AXIS_X = 2, TV_AXIS_Z = 3 };
 
+/* The scales keep every value and bound within this distance of zero, so that the span between two is a number. */
+#define TV_SCALE_LIMIT 1e300
+
 /* The scale that an axis is drawn with now, automatic or not, and the number of major gridlines between its ends.
  * Non-zero on success. */
 TORVANE_API short GetAxisScaleMinMax(TvGraph* graph, short axis, double* minimum, double* maximum, short* steps);
