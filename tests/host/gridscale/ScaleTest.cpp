@@ -318,6 +318,21 @@ TEST_F(NumericScale, TheBoundsKeepASpanThatAnIntervalCanBeJudgedBy) {
   EXPECT_EQ(m_chart.Read(ATTR_Y1_INTERVAL).interval, 5e299);
 }
 
+// A refused entry brings back the last one that the box took, not the one that it was first given.
+TEST_F(NumericScale, ARefusedBoundFallsBackToTheLastOneAccepted) {
+  Edit(kY1, kScales, [](User& user) {
+    user.Click(IDC_AUTO_MAXIMUM);
+    user.Type(IDC_SCALE_MAXIMUM, L"30");
+    user.Click(IDC_AUTO_MINIMUM);
+    user.Type(IDC_SCALE_MINIMUM, L"20");
+    user.Type(IDC_SCALE_MAXIMUM, L"10");
+    user.Focus(IDC_AUTO_MAXIMUM);
+    EXPECT_EQ(user.Answer(), RangeMessage(L"20", L"1e+300"));
+    EXPECT_EQ(user.Text(IDC_SCALE_MAXIMUM), L"30");
+  });
+  EXPECT_EQ(m_chart.Read(ATTR_Y1_RANGE), (ScaleRange{RANGE_MANUAL, {}, 30, 20}));
+}
+
 TEST_F(NumericScale, TheRangeShowsOnEveryKindOfAxis) {
   const std::pair<const wchar_t*, Axis> cases[] = {
       {L"dual-axes", kY2}, {L"scatter", kX}, {L"histogram", kX},  {L"gauge", kY1},
