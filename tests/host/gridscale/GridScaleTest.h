@@ -33,11 +33,12 @@ struct DrawnScale {
   double minimum = 0;
   double maximum = 0;
   double step = 0;
+  short minorSteps = 0;
 
   static DrawnScale Of(TvGraph* graph, short axis) {
     DrawnScale drawn;
     GetAxisScaleMinMax(graph, axis, &drawn.minimum, &drawn.maximum, nullptr);
-    GetAxisScaleSteps(graph, axis, &drawn.step, nullptr);
+    GetAxisScaleSteps(graph, axis, &drawn.step, &drawn.minorSteps);
     return drawn;
   }
   bool operator==(const DrawnScale&) const = default;
