@@ -269,6 +269,7 @@ TEST_F(NumericScale, EveryBoxShowsTheScaleThatTheAxisIsDrawnWith) {
       EXPECT_EQ(user.Text(IDC_SCALE_MAXIMUM), row.maximum);
       EXPECT_EQ(user.Text(IDC_MAJOR_INTERVAL), row.interval);
       manualInterval = !user.IsTicked(IDC_AUTO_INTERVAL);
+      user.Inspect(std::string("axes-scale-drawn-") + row.name);
     });
     EXPECT_EQ(m_chart.Bytes(), before);
 
