@@ -168,11 +168,11 @@ void CGridScaleNumScaleTab::KeepDrawnScale() {
   const DrawnScale drawn = GetDrawnScale();
 
   ScaleRange range = Graph().GetScaleRange(axis);
-  const bool manualMinimum = HasManualMinimum(range) && range.minimum != drawn.low;
-  const bool manualMaximum = HasManualMaximum(range) && range.maximum != drawn.high;
-  if (!IsPercentScale() && (manualMinimum || manualMaximum)) {
-    if (manualMinimum) range.minimum = drawn.low;
-    if (manualMaximum) range.maximum = drawn.high;
+  const bool minimumMoved = HasManualMinimum(range) && range.minimum != drawn.low;
+  const bool maximumMoved = HasManualMaximum(range) && range.maximum != drawn.high;
+  if (!IsPercentScale() && (minimumMoved || maximumMoved)) {
+    if (minimumMoved) range.minimum = drawn.low;
+    if (maximumMoved) range.maximum = drawn.high;
     Graph().SetScaleRange(axis, range);
   }
 
