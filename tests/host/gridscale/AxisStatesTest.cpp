@@ -106,9 +106,7 @@ TEST_P(AxisStates, EveryBoxShowsTheDrawnScaleAndOkUntouchedKeepsTheChart) {
   const std::string before = m_chart.Bytes();
   Edit(axis.axis, kScales, [&](User& user) {
     if (logarithmic) {
-      for (int id : {IDC_SCALE_MINIMUM, IDC_SCALE_MAXIMUM, IDC_MAJOR_INTERVAL, IDC_MINOR_STEPS}) {
-        EXPECT_EQ(user.Text(id), L"") << id;
-      }
+      for (int id : kValueBoxes) EXPECT_EQ(user.Text(id), L"") << id;
     } else {
       ExpectShows(user.Text(IDC_SCALE_MINIMUM), drawn.minimum, "minimum");
       ExpectShows(user.Text(IDC_SCALE_MAXIMUM), drawn.maximum, "maximum");

@@ -12,6 +12,9 @@ using Texts = std::vector<std::wstring>;
 enum Axis { kSelectedAxis = -1, kY1, kY2, kX, kGroup, kSeries, kZ };
 enum Page { kLayout = 1, kScales = 2, kGridlines = 4, kNumbers = 5 };
 
+// The boxes of the numeric Scales page that show the scale.
+constexpr int kValueBoxes[] = {IDC_SCALE_MINIMUM, IDC_SCALE_MAXIMUM, IDC_MAJOR_INTERVAL, IDC_MINOR_STEPS};
+
 // Every number of the chart's data times the factor.
 inline void ScaleData(test::TestChart& chart, double factor) {
   short rows = 0;

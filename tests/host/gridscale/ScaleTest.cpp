@@ -9,8 +9,6 @@ class NumericScale : public GridScaleTest {
 
 using OrdinalScale = GridScaleTest;
 
-constexpr int kValueBoxes[] = {IDC_SCALE_MINIMUM, IDC_SCALE_MAXIMUM, IDC_MAJOR_INTERVAL, IDC_MINOR_STEPS};
-
 TEST_F(NumericScale, EverySettingShowsAndReachesTheChart) {
   m_chart.Write(ATTR_Y1_DISPLAY, AXIS_SHOW_LABELS | AXIS_SHOW_MAJOR_GRID | AXIS_SHOW_MINOR_GRID);
   const double drawnMaximum = m_chart.Read(ATTR_Y1_RANGE).maximum;
