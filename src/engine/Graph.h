@@ -271,6 +271,8 @@ class CGraph : public CObject {
   void SetZeroLineShown(AxisKind axis, BOOL shown);
   /// The scale that the axis is drawn with now, automatic or not.
   short GetAxisScaleMinMax(AxisKind axis, double* minimum, double* maximum, short* steps) const;
+  /// The step between major gridlines that the axis is drawn with now, and the minor gridlines in each step.
+  short GetAxisScaleSteps(AxisKind axis, double* step, short* minorSteps) const;
   void GetScaleBoundaries(AxisKind axis, double* low, double* high) const;
   /// The engine is told the axis of a custom line as it is changed; reading leaves the line as it is.
   double GetCustomLineValue(AxisKind axis) const;

@@ -132,6 +132,10 @@ short CGraph::GetAxisScaleMinMax(AxisKind axis, double* minimum, double* maximum
   return ::GetAxisScaleMinMax(m_graph, kEngineAxisIndex.OrDataAxis(Resolved(axis)), minimum, maximum, steps);
 }
 
+short CGraph::GetAxisScaleSteps(AxisKind axis, double* step, short* minorSteps) const {
+  return ::GetAxisScaleSteps(m_graph, kEngineAxisIndex.OrDataAxis(Resolved(axis)), step, minorSteps);
+}
+
 void CGraph::GetScaleBoundaries(AxisKind axis, double* low, double* high) const {
   struct Bounds {
     double low = 0;

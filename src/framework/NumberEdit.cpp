@@ -155,7 +155,12 @@ void CNumberEdit::OnLoseFocus(CWnd* next) {
 
 void CNumberEdit::OnKillFocus() {
   // A box that is no longer shown loses the focus because its dialog or page is closing.
-  if (g_refusingEntry || !IsWindowVisible() || IsValid()) return;
+  if (g_refusingEntry || !IsWindowVisible()) return;
+  // An entry that is accepted is the one that a later refused entry falls back to.
+  if (IsValid()) {
+    UpdateValue();
+    return;
+  }
   const double fallback = NearestAccepted(m_value);
   // Whatever the box holds, Cancel is to end the dialog at the first click.
   if (IsCancelButton(m_nextFocus)) {

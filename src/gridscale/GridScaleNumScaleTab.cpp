@@ -1,6 +1,7 @@
 #include "gridscale/GridScaleNumScaleTab.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/IsOneOf.h"
 #include "mfc/ScopedValue.h"
@@ -9,7 +10,9 @@
 namespace {
 
 constexpr double kMostIntervals = 30;
-constexpr double kUnbounded = CNumberEdit::kWidestBound;
+// The axis keeps its bounds within its limit, so that the span between them is a number that an interval can be judged
+// by. A little beyond it, for the boxes whose ranges are open take the limit itself.
+constexpr double kUnbounded = TV_SCALE_LIMIT * (1 + std::numeric_limits<double>::epsilon());
 
 constexpr int kBoundChecks[] = {IDC_AUTO_MINIMUM, IDC_AUTO_MAXIMUM};
 constexpr int kBoundEdits[] = {IDC_SCALE_MINIMUM, IDC_SCALE_MAXIMUM};
@@ -92,6 +95,7 @@ BOOL CGridScaleNumScaleTab::OnInitDialog() {
 
   ShowBounds();
   ShowSteps();
+  KeepDrawnScale();
   AdoptManualInterval(axis);
   return TRUE;
 }
@@ -107,7 +111,8 @@ void CGridScaleNumScaleTab::OnTabSelChanging(NMHDR*, LRESULT* refuse) { *refuse 
 
 CGridScaleNumScaleTab::DrawnScale CGridScaleNumScaleTab::GetDrawnScale() const {
   DrawnScale scale;
-  Graph().GetAxisScaleMinMax(GetCurrentAxis(), &scale.low, &scale.high, &scale.innerGridlines);
+  Graph().GetAxisScaleMinMax(GetCurrentAxis(), &scale.low, &scale.high, nullptr);
+  Graph().GetAxisScaleSteps(GetCurrentAxis(), &scale.step, &scale.minorSteps);
   return scale;
 }
 
@@ -119,16 +124,14 @@ bool CGridScaleNumScaleTab::IsPercentScale() const { return Graph().IsPercentCha
 void CGridScaleNumScaleTab::ShowBounds() {
   const ScopedValue showing(m_showing, true);
   const ScaleRange range = Graph().GetScaleRange(GetCurrentAxis());
+  const DrawnScale drawn = GetDrawnScale();
   const bool logarithmic = IsLogarithmic();
   const bool adjustable = !logarithmic && !IsPercentScale();
 
-  m_minimum.SetValue(range.minimum);
-  m_maximum.SetValue(range.maximum);
-  KeepBoundsApart(range.minimum, range.maximum);
-  for (CNumberEdit* edit : {&m_minimum, &m_maximum}) {
-    edit->SetLowerLimit(logarithmic, range.minimum);
-    if (logarithmic) edit->SetWindowText(L"");
-  }
+  m_minimum.SetValue(drawn.low);
+  m_maximum.SetValue(drawn.high);
+  KeepBoundsApart(drawn.low, drawn.high);
+  for (CNumberEdit* edit : {&m_minimum, &m_maximum}) edit->SetLowerLimit(logarithmic, drawn.low);
 
   Enable(kBoundChecks, adjustable);
   Tick(IDC_AUTO_MINIMUM, adjustable && !HasManualMinimum(range));
@@ -145,29 +148,64 @@ void CGridScaleNumScaleTab::ShowSteps() {
   const MajorIntervalInfo major = Graph().GetMajorInterval(GetCurrentAxis());
   const short minorSteps = Graph().GetScaleInfo(GetCurrentAxis()).minorSteps;
 
-  const double longest = drawn.Span() / 2;
-  const double interval = major.manual ? major.interval : drawn.Interval();
-  SetIntervalRange(drawn.Span(), longest);
-  m_interval.SetValue(std::min(std::max(drawn.Span() / kMostIntervals, interval), longest));
-  m_minorSteps.SetValue(ClampMinorSteps(minorSteps));
+  SetIntervalRange(drawn.Span(), drawn.step);
+  m_interval.SetValue(drawn.step);
+  m_minorSteps.SetValue(drawn.minorSteps);
 
   Tick(IDC_AUTO_INTERVAL, !major.manual);
+  // A stored count of 0 is not the automatic 1, though the axis draws it as 1.
   Tick(IDC_AUTO_MINOR_STEPS, minorSteps == MIN_MINOR_STEPS || IsLogarithmic());
   EnableStepControls();
+  if (IsLogarithmic()) ShowDrawnValues();
+}
+
+// The chart may come from a host or a file with a bound beyond the axis's reach, bounds that meet, an interval that
+// the axis cannot draw or a count of minor steps out of range. The boxes show what the axis draws instead, and that is
+// what OK is to hand back. A chart that the axis draws as it is stored is left as it is.
+void CGridScaleNumScaleTab::KeepDrawnScale() {
+  if (IsLogarithmic()) return;
+  const AxisKind axis = GetCurrentAxis();
+  const DrawnScale drawn = GetDrawnScale();
+
+  ScaleRange range = Graph().GetScaleRange(axis);
+  const bool minimumMoved = HasManualMinimum(range) && range.minimum != drawn.low;
+  const bool maximumMoved = HasManualMaximum(range) && range.maximum != drawn.high;
+  if (!IsPercentScale() && (minimumMoved || maximumMoved)) {
+    if (minimumMoved) range.minimum = drawn.low;
+    if (maximumMoved) range.maximum = drawn.high;
+    Graph().SetScaleRange(axis, range);
+  }
+
+  MajorIntervalInfo major = Graph().GetMajorInterval(axis);
+  if (major.manual && major.interval != drawn.step) {
+    major.interval = drawn.step;
+    Graph().SetMajorInterval(axis, major);
+  }
+
+  ScaleInfo scale = Graph().GetScaleInfo(axis);
+  if (scale.minorSteps != drawn.minorSteps) {
+    scale.minorSteps = drawn.minorSteps;
+    Graph().SetScaleInfo(axis, scale);
+  }
 }
 
 // Every change of the scale may move what the engine chooses, and the box of an automatic value is to show what the
 // axis is drawn with: unticking its check keeps that value.
 void CGridScaleNumScaleTab::ShowDrawnValues() {
-  if (IsLogarithmic()) return;
   const ScopedValue showing(m_showing, true);
+  // The engine alone sets a logarithmic scale, in decades, which none of the boxes could tell.
+  if (IsLogarithmic()) {
+    for (CNumberEdit* edit : {&m_minimum, &m_maximum, &m_interval, &m_minorSteps}) edit->SetWindowText(L"");
+    return;
+  }
   const DrawnScale drawn = GetDrawnScale();
   if (IsTicked(IDC_AUTO_MINIMUM)) m_minimum.SetValue(drawn.low);
   if (IsTicked(IDC_AUTO_MAXIMUM)) m_maximum.SetValue(drawn.high);
-  if (IsTicked(IDC_AUTO_INTERVAL) && drawn.Span() > 0) {
-    SetIntervalRange(drawn.Span(), drawn.Span());
-    m_interval.SetValue(drawn.Interval());
+  if (IsTicked(IDC_AUTO_INTERVAL)) {
+    SetIntervalRange(drawn.Span(), drawn.step);
+    m_interval.SetValue(drawn.step);
   }
+  if (IsTicked(IDC_AUTO_MINOR_STEPS)) m_minorSteps.SetValue(drawn.minorSteps);
 }
 
 void CGridScaleNumScaleTab::EnableStepControls() {
@@ -189,10 +227,10 @@ void CGridScaleNumScaleTab::KeepBoundsApart(double low, double high) {
   m_maximum.SetRange(low, kUnbounded, TRUE);
 }
 
-void CGridScaleNumScaleTab::SetIntervalRange(double span, double longest) {
-  // Rounded as the edit shows them, or it would refuse the very limits that it names.
-  const auto shown = [this](double value) { return m_interval.ParseText(m_interval.FormatValue(value)); };
-  m_interval.SetRange(shown(span / kMostIntervals), shown(longest));
+void CGridScaleNumScaleTab::SetIntervalRange(double span, double shown) {
+  // Rounded as the edit shows them, or it would refuse the very limits that it names, or the interval it shows.
+  const auto asShown = [this](double value) { return m_interval.ParseText(m_interval.FormatValue(value)); };
+  m_interval.SetRange(asShown(std::min(span / kMostIntervals, shown)), asShown(std::max(span, shown)));
 }
 
 // ---- The bounds ----
@@ -244,8 +282,8 @@ void CGridScaleNumScaleTab::OnBoundChange(UINT editId) {
   EnableIncludeZero();
 
   // A manual interval is judged once the bound is typed to its end: on the way to 200, a maximum passes 2 and 20.
-  const double span = range.maximum - range.minimum;
-  if (span > 0) SetIntervalRange(span, span);
+  const double span = GetDrawnScale().Span();
+  SetIntervalRange(span, span);
   ShowDrawnValues();
   UpdatePreview(FALSE);
 }
@@ -253,17 +291,17 @@ void CGridScaleNumScaleTab::OnBoundChange(UINT editId) {
 // An edit has checked itself by now, so its entry is the one to fall back to, and it limits the other bound.
 
 void CGridScaleNumScaleTab::OnMinimumKillFocus() {
-  if (AreBothBoundsTyped() && m_minimum.IsValid()) m_maximum.SetRange(m_minimum.UpdateValue(), kUnbounded, TRUE);
+  if (AreBothBoundsTyped() && m_minimum.IsValid()) m_maximum.SetRange(m_minimum.GetValue(), kUnbounded, TRUE);
 }
 
 void CGridScaleNumScaleTab::OnMaximumKillFocus() {
-  if (AreBothBoundsTyped() && m_maximum.IsValid()) m_minimum.SetRange(-kUnbounded, m_maximum.UpdateValue(), TRUE);
+  if (AreBothBoundsTyped() && m_maximum.IsValid()) m_minimum.SetRange(-kUnbounded, m_maximum.GetValue(), TRUE);
   FitIntervalToRange();
 }
 
 void CGridScaleNumScaleTab::FitIntervalToRange() {
-  const ScaleRange range = Graph().GetScaleRange(GetCurrentAxis());
-  OnRangeChanged(range.maximum, range.minimum);
+  const DrawnScale drawn = GetDrawnScale();
+  OnRangeChanged(drawn.high, drawn.low);
 }
 
 void CGridScaleNumScaleTab::OnRangeChanged(double maximum, double minimum) {
@@ -281,7 +319,7 @@ void CGridScaleNumScaleTab::SetIntervalAuto(bool automatic, AxisKind axis) {
   // The check of the minor steps comes here too, and is to leave a typed interval alone.
   if (major.manual && !automatic) return;
   major.manual = !automatic;
-  major.interval = GetDrawnScale().Interval();
+  major.interval = GetDrawnScale().step;
   Graph().SetMajorInterval(axis, major);
   if (major.manual) m_interval.SetValue(major.interval);
   AdoptManualInterval(axis);

@@ -11,14 +11,14 @@ class CGridScaleNumScaleTab final : public CAxisTab {
   BOOL ValidatePage() override;
 
  private:
-  /// The scale that the axis is drawn with now.
+  /// The scale that the axis is drawn with now: what every box of the page shows, and what the chart is to hold.
   struct DrawnScale {
     double low = 0;
     double high = 0;
-    short innerGridlines = 0;
+    double step = 0;
+    short minorSteps = 0;
 
     double Span() const { return high - low; }
-    double Interval() const { return innerGridlines > 0 ? Span() / (innerGridlines + 1) : Span(); }
   };
 
   const MessageMap& GetMessageMap() const override;
@@ -34,10 +34,13 @@ class CGridScaleNumScaleTab final : public CAxisTab {
   void ShowBounds();
   void ShowSteps();
   void ShowDrawnValues();
+  /// Makes the chart hold what the boxes show where it holds a value that the axis cannot be drawn with.
+  void KeepDrawnScale();
   void EnableStepControls();
   void EnableIncludeZero();
   void KeepBoundsApart(double low, double high);
-  void SetIntervalRange(double span, double longest);
+  /// From a thirtieth of the span to the span, and wide enough for the interval that is shown.
+  void SetIntervalRange(double span, double shown);
 
   void SetMaxManual(bool manual);
   void SetMinManual(bool manual);

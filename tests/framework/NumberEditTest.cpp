@@ -116,6 +116,19 @@ TEST_F(NumberEdit, RefusesABadEntryOnceAndGoesBackToItsValue) {
   });
 }
 
+// The entry that the box took last, not the value that it was given, however its range has moved since.
+TEST_F(NumberEdit, FallsBackToTheLastEntryThatItTook) {
+  Play([&](User& user) {
+    user.Type(kFirst, L"70");
+    user.Focus(kSecond);
+    edit.SetRange(60, 100);
+    user.Type(kFirst, L"300");
+    user.Focus(kSecond);
+    EXPECT_EQ(user.Answer(), L"Invalid entry: You have to enter a value between 60 and 100");
+    EXPECT_EQ(user.Text(kFirst), L"70");
+  });
+}
+
 TEST_F(NumberEdit, KeepsQuietWhenItIsLeftForASlider) {
   struct AllSlider final : CBaseDialog {
     BOOL IsPointOnSlider(CPoint) const override { return TRUE; }

@@ -141,6 +141,13 @@ TEST(Scales, TakeInTheDataInRoundSteps) {
       {"crossed bounds", {{74}}, Range(RANGE_MANUAL, 20, 10), 20, 80, 5},
       {"manual interval", {{74}}, Interval(25), 0, 75, 2},
       {"interval too small", {{74}}, Interval(1e-9), 0, 80, 3},
+      {"interval beyond the data", {{74}}, Interval(100), 0, 100, 0},
+      {"interval beyond manual bounds",
+       {{74}},
+       [](Chart& chart) { Range(RANGE_MANUAL, 0, 60)(chart), Interval(100)(chart); },
+       0,
+       60,
+       0},
   };
   ExpectScales(cases, 1e-9);
 }
@@ -157,6 +164,42 @@ TEST(Scales, AnAutomaticBoundIsRoundBesideAManualOne) {
       {"maximum below the data", {{-61, -12}}, Range(RANGE_MANUAL_MAXIMUM, 0, -75), -86, -75, 5},
   };
   ExpectScales(cases, 0);
+}
+
+// The scale of the sample data, at magnitudes where a power of ten for its decimals is no longer a double.
+TEST(Scales, KeepTheirRoundStepsAtEveryMagnitude) {
+  struct Drawn {
+    double minimum = 0;
+    double maximum = 0;
+    short gridlines = 0;
+    double step = 0;
+  };
+  const auto scaleOf = [](double factor, const std::function<void(Chart&)>& setUp) {
+    Chart chart;
+    chart.SetData({{12 * factor, 74 * factor}});
+    setUp(chart);
+    Drawn drawn;
+    EXPECT_TRUE(GetAxisScaleMinMax(chart, TV_AXIS_Y1, &drawn.minimum, &drawn.maximum, &drawn.gridlines));
+    EXPECT_TRUE(GetAxisScaleSteps(chart, TV_AXIS_Y1, &drawn.step, nullptr));
+    return drawn;
+  };
+  for (const double factor : {1.0, 1e-26, 1e-200, 1e-300, 1e100, 1e250}) {
+    SCOPED_TRACE(factor);
+    const auto expectNear = [&](double value, double expected) {
+      EXPECT_NEAR(value, expected * factor, 1e-12 * factor);
+    };
+    const Drawn automatic = scaleOf(factor, AsItIs);
+    expectNear(automatic.minimum, 0);
+    expectNear(automatic.maximum, 80);
+    expectNear(automatic.step, 20);
+    EXPECT_EQ(automatic.gridlines, 3);
+
+    const Drawn manual = scaleOf(factor, [&](Chart& chart) { Range(RANGE_MANUAL, 3 * factor, 97 * factor)(chart); });
+    expectNear(manual.minimum, 3);
+    expectNear(manual.maximum, 97);
+    expectNear(manual.step, 20);
+    EXPECT_EQ(manual.gridlines, 4);
+  }
 }
 
 TEST(Scales, StayFiniteForExtremeData) {

@@ -63,6 +63,16 @@ short GetAxisScaleMinMax(TvGraph* graph, short axis, double* minimum, double* ma
   });
 }
 
+short GetAxisScaleSteps(TvGraph* graph, short axis, double* step, short* minorSteps) {
+  if (!graph || axis < TV_AXIS_Y1 || axis > TV_AXIS_Z) return false;
+  return Truth([&] {
+    const Scale scale = ScaleOf(*graph, static_cast<NumericAxis>(axis));
+    Answer(step, scale.step);
+    Answer(minorSteps, static_cast<short>(scale.minorSteps));
+    return true;
+  });
+}
+
 short GetScaleBoundaries(TvGraph* graph, double* y1Low, double* y1High, double* y2Low, double* y2High, double* xLow,
                          double* xHigh) {
   return GetAxisScaleMinMax(graph, TV_AXIS_Y1, y1Low, y1High, nullptr) &&

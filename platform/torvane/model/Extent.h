@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <torvane/graph.h>
+
 namespace torvane {
 
 /// The lowest and the highest of some numbers.
@@ -14,9 +16,8 @@ struct Extent {
   bool IsEmpty() const { return low > high; }
   void Add(double value) {
     // Leaves room to round outwards and to subtract without overflow.
-    constexpr double kLimit = 1e300;
     if (std::isnan(value)) return;
-    value = std::clamp(value, -kLimit, kLimit);
+    value = std::clamp(value, -TV_SCALE_LIMIT, TV_SCALE_LIMIT);
     low = std::min(low, value);
     high = std::max(high, value);
     if (value > 0) lowestPositive = std::min(lowestPositive, value);

@@ -1,8 +1,10 @@
 #include "torvane/model/Scale.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cwchar>
+#include <iterator>
 
 #include "torvane/model/Extent.h"
 
@@ -18,7 +20,7 @@ constexpr double kWholePercent = 100;
 constexpr double kTolerance = 1e-9;
 /// Bounds closer than this, in relation to their size or at all, leave no room for gridlines.
 constexpr double kNarrowestShare = 1e-11;
-constexpr double kNarrowestSpan = 1e-290;
+constexpr double kNarrowestSpan = 1e-300;
 
 struct AxisAttributes {
   Attr<ScaleInfo> info;
@@ -152,30 +154,38 @@ Extent ExtentOf(const Graph& graph, NumericAxis axis) {
 
 // ---- Round numbers ----
 
-/// The least of 1, 2 and 5 times a power of ten that is no less than the value.
+/// The value with no more decimals than a few beyond those of the step, so that a sum of steps such as 0.1 + 0.2 reads
+/// as the decimal that it stands for. The value is rounded as a decimal text: scaling it by a power of ten would leave
+/// the doubles at either end of their range.
+double Decimalized(double value, double step) {
+  constexpr int kDigitsBeyondStep = 10;
+  constexpr int kDigitsOfADouble = 17;
+  if (!std::isfinite(value) || !(step > 0) || value == 0) return value;
+  const int magnitude = static_cast<int>(std::floor(std::log10(std::abs(value))));
+  // The digits after the first one that are kept.
+  const int decimals = magnitude - static_cast<int>(std::floor(std::log10(step))) + kDigitsBeyondStep;
+  // What a sum of steps leaves where it should come to zero lies below the finest digit kept.
+  if (decimals < 0) return 0;
+  if (decimals >= kDigitsOfADouble) return value;
+  char text[kDigitsOfADouble + 16];
+  const auto written = std::to_chars(std::begin(text), std::end(text), value, std::chars_format::scientific, decimals);
+  double rounded = value;
+  std::from_chars(std::begin(text), written.ptr, rounded);
+  return rounded;
+}
+
+/// The least of 1, 2 and 5 times a power of ten that is no less than the value: the double nearest to that decimal, as
+/// a box that shows it reads it back.
 double RoundUp(double value) {
   const double power = std::pow(kDecade, std::floor(std::log10(value)));
   for (double factor : {1, 2, 5}) {
-    if (factor * power >= value * (1 - kTolerance)) return factor * power;
+    if (factor * power >= value * (1 - kTolerance)) return Decimalized(factor * power, factor * power);
   }
-  return kDecade * power;
+  return Decimalized(kDecade * power, kDecade * power);
 }
 
 /// The round step that cuts the span into no more than the preferred intervals.
 double RoundStep(double span) { return RoundUp(span / kPreferredIntervals); }
-
-/// The value with no more decimals than a few beyond those of the step, so that a sum of steps such as 0.1 + 0.2 reads
-/// as the decimal that it stands for.
-double Decimalized(double value, double step) {
-  constexpr int kDigitsBeyondStep = 10;
-  constexpr int kExactPowers = 22;  // 10 to the 22nd is the last power of ten that a double holds exactly
-  if (!std::isfinite(value) || !(step > 0)) return value;
-  const int places = std::clamp(kDigitsBeyondStep - static_cast<int>(std::floor(std::log10(step))), 0, kExactPowers);
-  const double scale = std::pow(kDecade, places);
-  const double scaled = value * scale;
-  constexpr double kLargestWhole = 9007199254740992.0;  // 2 to the 53rd
-  return std::abs(scaled) < kLargestWhole ? std::round(scaled) / scale : value;
-}
 
 double StepsUp(double steps) { return std::ceil(steps - kTolerance); }
 double StepsDown(double steps) { return std::floor(steps + kTolerance); }
@@ -200,7 +210,9 @@ Scale LinearScale(const Extent& extent, Bounds manual, double interval, double l
   }
 
   const bool intervalFits = std::isfinite(interval) && interval >= (high - low) / kMostIntervals;
-  const double step = intervalFits ? std::min(interval, high - low) : std::max(RoundStep(high - low), leastStep);
+  // An automatic bound moves out to the next step, however long; two manual ones hold the longest step.
+  const double longest = manual.minimum && manual.maximum ? high - low : interval;
+  const double step = intervalFits ? std::min(interval, longest) : std::max(RoundStep(high - low), leastStep);
   if (!manual.minimum) low = Decimalized(StepsDown(low / step) * step, step);
   if (!manual.maximum) high = Decimalized(low + std::max(1.0, StepsUp((high - low) / step)) * step, step);
   return {.minimum = low, .maximum = high, .step = step};

@@ -39,7 +39,7 @@ TEST_F(NumericScale, AnInvalidIntervalBlocksOkAndTheTabsWithItsMessage) {
   Run(kY1, kScales, [](User& user) {
     user.Type(IDC_MAJOR_INTERVAL, L"1");
     user.Press(VK_RETURN);
-    EXPECT_EQ(user.Answer(), RangeMessage(L"2", L"30"));
+    EXPECT_EQ(user.Answer(), RangeMessage(L"2", L"60"));
     EXPECT_EQ(user.Text(IDC_MAJOR_INTERVAL), L"10");
     EXPECT_EQ(GetFocus(), user.Control(IDC_MAJOR_INTERVAL));
 
@@ -122,13 +122,15 @@ TEST_F(NumericScale, TheBoundsCannotCrossEvenByEnter) {
 TEST_F(NumericScale, EqualBoundsAreMendedByMovingOneOfThem) {
   FixRange(60, 60);
   Edit(kY1, kScales, [](User& user) {
+    // The axis reaches out to the data beyond bounds that meet.
+    EXPECT_EQ(user.Text(IDC_SCALE_MAXIMUM), L"61");
     user.Type(IDC_SCALE_MINIMUM, L"0");
     user.Focus(IDC_AUTO_MAXIMUM);
   });
-  EXPECT_EQ(m_chart.Read(ATTR_Y1_RANGE), (ScaleRange{RANGE_MANUAL, {}, 60, 0}));
+  EXPECT_EQ(m_chart.Read(ATTR_Y1_RANGE), (ScaleRange{RANGE_MANUAL, {}, 61, 0}));
 }
 
-TEST_F(NumericScale, StoredStepsOpenWithinTheirRangesAndAreKeptUntilChanged) {
+TEST_F(NumericScale, StoredStepsOpenAsTheAxisDrawsThemAndOkKeepsWhatIsShown) {
   FixRange(0, 100);
   m_chart.Write(ATTR_Y1_INTERVAL, {TRUE, {}, 1});
   ScaleInfo scale = m_chart.Read(ATTR_Y1_SCALE);
@@ -136,11 +138,11 @@ TEST_F(NumericScale, StoredStepsOpenWithinTheirRangesAndAreKeptUntilChanged) {
   m_chart.Write(ATTR_Y1_SCALE, scale);
   const test::ScopedLocale german(L"de-DE");
   Edit(kY1, kScales, [](User& user) {
-    EXPECT_EQ(user.Text(IDC_MAJOR_INTERVAL), L"3,33333333");
+    EXPECT_EQ(user.Text(IDC_MAJOR_INTERVAL), L"1");
     EXPECT_EQ(user.Text(IDC_MINOR_STEPS), L"20");
   });
   EXPECT_EQ(m_chart.Read(ATTR_Y1_INTERVAL).interval, 1);
-  EXPECT_EQ(m_chart.Read(ATTR_Y1_SCALE).minorSteps, 25);
+  EXPECT_EQ(m_chart.Read(ATTR_Y1_SCALE).minorSteps, 20);
 
   Edit(kY1, kScales, [](User& user) { user.Type(IDC_MAJOR_INTERVAL, L"5"); });
   EXPECT_EQ(m_chart.Read(ATTR_Y1_INTERVAL).interval, 5);
@@ -154,6 +156,11 @@ TEST_F(NumericScale, ALogarithmicScaleIsAutomaticAndStaysSoWhenLeft) {
     for (int id : {IDC_AUTO_MINIMUM, IDC_AUTO_MAXIMUM, IDC_AUTO_INTERVAL, IDC_AUTO_MINOR_STEPS}) {
       EXPECT_TRUE(user.IsTicked(id) && !user.IsEnabled(id)) << id;
     }
+    // The axis steps by decades, which no box could tell.
+    for (int id : kValueBoxes) EXPECT_EQ(user.Text(id), L"") << id;
+  });
+  Edit(kY1, kScales, [](User& user) {
+    for (int id : kValueBoxes) EXPECT_EQ(user.Text(id), L"") << id;
   });
   EXPECT_EQ(m_chart.Read(ATTR_Y1_RANGE).mode, RANGE_AUTOMATIC);
 
@@ -196,6 +203,133 @@ TEST_F(NumericScale, TheBoxesOfAutomaticValuesShowWhatTheAxisIsDrawnWith) {
     EXPECT_EQ(user.Text(IDC_MAJOR_INTERVAL), L"2");
   });
   EXPECT_EQ(m_chart.Read(ATTR_Y1_INTERVAL), (MajorIntervalInfo{TRUE, {}, 2}));
+}
+
+// What the axis is drawn with, whatever the bounds, the sign or the size of the data, and what OK then hands back.
+TEST_F(NumericScale, EveryBoxShowsTheScaleThatTheAxisIsDrawnWith) {
+  using Chart = test::TestChart;
+  const struct {
+    const char* name;
+    void (*setUp)(Chart&);
+    const wchar_t* minimum;
+    const wchar_t* maximum;
+    const wchar_t* interval;
+  } cases[] = {
+      {"bounds off the step grid",
+       [](Chart& chart) {
+         chart.Write(ATTR_Y1_RANGE, {RANGE_MANUAL, {}, 97, 3});
+       },
+       L"3", L"97", L"20"},
+      {"manual bounds",
+       [](Chart& chart) {
+         chart.Write(ATTR_Y1_RANGE, {RANGE_MANUAL, {}, 75, 0});
+       },
+       L"0", L"75", L"20"},
+      {"manual maximum",
+       [](Chart& chart) {
+         chart.Write(ATTR_Y1_RANGE, {RANGE_MANUAL_MAXIMUM, {}, 75, 0});
+       },
+       L"0", L"75", L"20"},
+      {"negative data below a manual maximum",
+       [](Chart& chart) {
+         ScaleData(chart, -1);
+         chart.Write(ATTR_Y1_ZERO_OPTIONAL, 1);
+         chart.Write(ATTR_Y1_RANGE, {RANGE_MANUAL_MAXIMUM, {}, -75, 0});
+       },
+       L"-86", L"-75", L"2"},
+      {"manual interval as long as the span",
+       [](Chart& chart) {
+         chart.Write(ATTR_Y1_RANGE, {RANGE_MANUAL, {}, 80, 75});
+         chart.Write(ATTR_Y1_INTERVAL, {TRUE, {}, 5});
+         ScaleInfo scale = chart.Read(ATTR_Y1_SCALE);
+         scale.automaticInterval = FALSE;  // as a page leaves it beside a manual interval
+         chart.Write(ATTR_Y1_SCALE, scale);
+       },
+       L"75", L"80", L"5"},
+      {"tiny data", [](Chart& chart) { ScaleData(chart, 1e-26); }, L"0", L"8e-25", L"2e-25"},
+      {"tiny data off the step grid",
+       [](Chart& chart) {
+         ScaleData(chart, 1e-26);
+         chart.Write(ATTR_Y1_RANGE, {RANGE_MANUAL, {}, 97e-26, 3e-26});
+       },
+       L"3e-26", L"9.7e-25", L"2e-25"},
+      {"huge data", [](Chart& chart) { ScaleData(chart, 1e250); }, L"0", L"8e+251", L"2e+251"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    m_chart.Load(L"column");
+    row.setUp(m_chart);
+    const DrawnScale drawn = DrawnScale::Of(m_chart.graph, TV_AXIS_Y1);
+    const std::string before = m_chart.Bytes();
+    bool manualInterval = false;
+    Edit(kY1, kScales, [&](User& user) {
+      EXPECT_EQ(user.Text(IDC_SCALE_MINIMUM), row.minimum);
+      EXPECT_EQ(user.Text(IDC_SCALE_MAXIMUM), row.maximum);
+      EXPECT_EQ(user.Text(IDC_MAJOR_INTERVAL), row.interval);
+      manualInterval = !user.IsTicked(IDC_AUTO_INTERVAL);
+      user.Inspect(std::string("axes-scale-drawn-") + row.name);
+    });
+    EXPECT_EQ(m_chart.Bytes(), before);
+
+    // Unticking keeps the step, so the axis stays as it was.
+    if (!manualInterval) {
+      Edit(kY1, kScales, [&](User& user) {
+        user.Click(IDC_AUTO_INTERVAL);
+        EXPECT_EQ(user.Text(IDC_MAJOR_INTERVAL), row.interval);
+      });
+    }
+    EXPECT_EQ(m_chart.Read(ATTR_Y1_INTERVAL), (MajorIntervalInfo{TRUE, {}, drawn.step}));
+    EXPECT_EQ(DrawnScale::Of(m_chart.graph, TV_AXIS_Y1), drawn);
+  }
+}
+
+// Stored by a host or a file: the boxes show what the axis makes of it, and OK hands that back.
+TEST_F(NumericScale, AValueThatTheAxisCannotDrawIsShownAndKeptAsItIsDrawn) {
+  FixRange(-9e307, 9e307);
+  m_chart.Write(ATTR_Y1_INTERVAL, {TRUE, {}, 1e308});
+  ScaleInfo scale = m_chart.Read(ATTR_Y1_SCALE);
+  scale.minorSteps = 25;
+  m_chart.Write(ATTR_Y1_SCALE, scale);
+  Edit(kY1, kScales, [](User& user) {
+    EXPECT_EQ(user.Text(IDC_SCALE_MINIMUM), L"-1e+300");
+    EXPECT_EQ(user.Text(IDC_SCALE_MAXIMUM), L"1e+300");
+    EXPECT_EQ(user.Text(IDC_MAJOR_INTERVAL), L"2e+300");
+    EXPECT_EQ(user.Text(IDC_MINOR_STEPS), L"20");
+  });
+  EXPECT_EQ(m_chart.Read(ATTR_Y1_RANGE), (ScaleRange{RANGE_MANUAL, {}, 1e300, -1e300}));
+  EXPECT_EQ(m_chart.Read(ATTR_Y1_INTERVAL).interval, 2e300);
+  EXPECT_EQ(m_chart.Read(ATTR_Y1_SCALE).minorSteps, 20);
+}
+
+// Bounds as far apart as they may be still leave an interval that can be typed, and no bound goes further.
+TEST_F(NumericScale, TheBoundsKeepASpanThatAnIntervalCanBeJudgedBy) {
+  FixRange(-9e307, 9e307);
+  m_chart.Write(ATTR_Y1_INTERVAL, {TRUE, {}, 1e306});
+  Edit(kY1, kScales, [](User& user) {
+    user.Type(IDC_MAJOR_INTERVAL, L"5e299");
+    user.Focus(IDC_AUTO_MAXIMUM);
+    user.Type(IDC_SCALE_MAXIMUM, L"9e307");
+    user.Focus(IDC_AUTO_MAXIMUM);
+    EXPECT_EQ(user.Answer(), RangeMessage(L"-1e+300", L"1e+300"));
+    EXPECT_EQ(user.Text(IDC_SCALE_MAXIMUM), L"1e+300");
+  });
+  EXPECT_EQ(m_chart.Read(ATTR_Y1_RANGE), (ScaleRange{RANGE_MANUAL, {}, 1e300, -1e300}));
+  EXPECT_EQ(m_chart.Read(ATTR_Y1_INTERVAL).interval, 5e299);
+}
+
+// A refused entry brings back the last one that the box took, not the one that it was first given.
+TEST_F(NumericScale, ARefusedBoundFallsBackToTheLastOneAccepted) {
+  Edit(kY1, kScales, [](User& user) {
+    user.Click(IDC_AUTO_MAXIMUM);
+    user.Type(IDC_SCALE_MAXIMUM, L"30");
+    user.Click(IDC_AUTO_MINIMUM);
+    user.Type(IDC_SCALE_MINIMUM, L"20");
+    user.Type(IDC_SCALE_MAXIMUM, L"10");
+    user.Focus(IDC_AUTO_MAXIMUM);
+    EXPECT_EQ(user.Answer(), RangeMessage(L"20", L"1e+300"));
+    EXPECT_EQ(user.Text(IDC_SCALE_MAXIMUM), L"30");
+  });
+  EXPECT_EQ(m_chart.Read(ATTR_Y1_RANGE), (ScaleRange{RANGE_MANUAL, {}, 30, 20}));
 }
 
 TEST_F(NumericScale, TheRangeShowsOnEveryKindOfAxis) {

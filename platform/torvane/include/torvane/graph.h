@@ -113,9 +113,15 @@ TORVANE_API short IsTimeAxis(TvGraph* graph);
 /* The engine's own numbering of the numeric axes. */
 enum { TV_AXIS_Y1 = 0, TV_AXIS_Y2 = 1, TV_AXIS_X = 2, TV_AXIS_Z = 3 };
 
+/* The scales keep every value and bound within this distance of zero, so that the span between two is a number. */
+#define TV_SCALE_LIMIT 1e300
+
 /* The scale that an axis is drawn with now, automatic or not, and the number of major gridlines between its ends.
  * Non-zero on success. */
 TORVANE_API short GetAxisScaleMinMax(TvGraph* graph, short axis, double* minimum, double* maximum, short* steps);
+/* The distance between two major gridlines of an axis as it is drawn now, a factor on a logarithmic scale, and the
+ * number of minor gridlines between two major ones. Non-zero on success. */
+TORVANE_API short GetAxisScaleSteps(TvGraph* graph, short axis, double* step, short* minorSteps);
 /* The ends of the present scales of three axes. Non-zero on success. */
 TORVANE_API short GetScaleBoundaries(TvGraph* graph, double* y1Low, double* y1High, double* y2Low, double* y2High,
                                      double* xLow, double* xHigh);
