@@ -365,6 +365,26 @@ TEST_F(FormattingDialog, ATabThatCannotBeChosenLooksSo) {
   });
 }
 
+TEST_F(FormattingDialog, ArrowKeysPassOverTheTabsThatCannotBeChosenWhereverThePointerRests) {
+  Format(OBJ_TITLE, [](User& user) {
+    user.Pick(IDC_TEXT_FRAME, L"No Frame");
+    user.Focus(IDC_TABS);
+    user.Do([&] {
+      RECT fill{};
+      SendMessageW(user.Control(IDC_TABS), TCM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&fill));
+      POINT middle{(fill.left + fill.right) / 2, (fill.top + fill.bottom) / 2};
+      ClientToScreen(user.Control(IDC_TABS), &middle);
+      SetCursorPos(middle.x, middle.y);
+    });
+    user.Press(VK_RIGHT);
+    EXPECT_EQ(user.CurrentTab(), L"Text");
+    // The page of the text takes the focus.
+    user.Focus(IDC_TABS);
+    user.Press(VK_LEFT);
+    EXPECT_EQ(user.CurrentTab(), L"Font");
+  });
+}
+
 TEST_F(FormattingDialog, ASurfaceColouredByHeightHasNoFillToChoose) {
   m_chart.Load(L"surface");
   m_chart.Write(ATTR_COLOR_MODE, COLOR_BY_HEIGHT);
