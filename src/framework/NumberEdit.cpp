@@ -237,15 +237,46 @@ void CNumberEdit::OnLoseFocus(CWnd* next) {
 void CNumberEdit::OnKillFocus() {
   // A box that is no longer shown loses the focus because its dialog or page is closing.
   if (g_refusingEntry || !IsWindowVisible() || IsValid()) return;
-  const double fallback = NearestAccepted(m_value);
   // Whatever the box holds, Cancel is to end the dialog at the first click.
   if (IsCancelButton(m_nextFocus)) {
-    SetValue(fallback);
+    SetValue(NearestAccepted(m_value));
     return;
   }
-  const ScopedValue refusing(g_refusingEntry, true);
+  RefuseEntry(!IsLeftForSlider());
+}
 
-  if (!IsLeftForSlider()) {
+// A value that was set may lie outside the range, as a light dragged beyond the end of its slider does.
+BOOL CNumberEdit::CheckEntry() {
+  if (!IsWindowVisible() || !IsWindowEnabled() || !GetModify() || IsValid()) return TRUE;
+  // While a box says what it takes, its message box has the focus, and the others wait.
+  if (!g_refusingEntry) RefuseEntry(true);
+  return FALSE;
+}
+
+BOOL CNumberEdit::CheckEntriesIn(const CWnd& window) {
+  const auto boxOf = [](HWND control) { return dynamic_cast<CNumberEdit*>(FromHandlePermanent(control)); };
+  CNumberEdit* focused = boxOf(::GetFocus());
+  if (focused && ::IsChild(window.m_hWnd, focused->m_hWnd) && !focused->CheckEntry()) return FALSE;
+
+  // Gathered first: a box that refuses runs a message box, while which windows may come and go.
+  std::vector<HWND> controls;
+  EnumChildWindows(
+      window.m_hWnd,
+      [](HWND control, LPARAM list) {
+        reinterpret_cast<std::vector<HWND>*>(list)->push_back(control);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&controls));
+  return std::ranges::all_of(controls, [&](HWND control) {
+    CNumberEdit* box = ::IsWindow(control) ? boxOf(control) : nullptr;
+    return !box || box->CheckEntry();
+  });
+}
+
+void CNumberEdit::RefuseEntry(bool tell) {
+  const double fallback = NearestAccepted(m_value);
+  const ScopedValue refusing(g_refusingEntry, true);
+  if (tell) {
     MessageBox(CString::Formatted(IDS_NUMBER_OUT_OF_RANGE, FormatValue(EffectiveMinimum()), FormatValue(m_maximum)),
                CString::FromResource(IDS_NUMBER_ERROR_CAPTION));
   }

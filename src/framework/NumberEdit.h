@@ -32,6 +32,11 @@ class CNumberEdit : public CEdit {
   double UpdateValue();
   /// Whether the entry reads as a number of the viewing locale that the range takes. An empty box counts as 0.
   BOOL IsValid() const;
+  /// TRUE when the box takes what the user has entered, or is hidden or disabled, or shows a value that was set.
+  /// Otherwise it says what it takes, as when it loses the focus, falls back and keeps the focus.
+  BOOL CheckEntry();
+  /// `CheckEntry` of every box in the window, the focused one first, up to the first that refuses its entry.
+  static BOOL CheckEntriesIn(const CWnd& window);
 
   CString FormatValue(double value) const;
   /// The number that `text` starts with, or 0.
@@ -49,6 +54,7 @@ class CNumberEdit : public CEdit {
   void OnChar(UINT character, UINT repeatCount, UINT flags);
   void OnLoseFocus(CWnd* next);
   void OnKillFocus();
+  void RefuseEntry(bool tell);
   bool IsCancelButton(HWND window) const;
   /// Whether every character of the text has its place in a number as the viewing locale writes one.
   bool CanRead(std::wstring_view text) const;

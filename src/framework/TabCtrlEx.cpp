@@ -30,6 +30,7 @@ const MessageMap& CTabCtrlEx::GetMessageMap() const {
                               {
                                   on::Message(TCM_SETCURSEL, &CTabCtrlEx::OnSetCurSel),
                                   on::KeyDown(&CTabCtrlEx::OnKeyDown),
+                                  on::LButtonDown(&CTabCtrlEx::OnLButtonDown),
                                   on::ReflectedNotify(TCN_SELCHANGING, &CTabCtrlEx::OnSelChanging),
                               }};
   return map;
@@ -117,6 +118,12 @@ void CTabCtrlEx::OnKeyDown(UINT key, UINT, UINT) {
   // The next tab that can be chosen, wherever the pointer rests.
   const int next = FindEnabledTab(Neighbour(GetCurSel(), forward ? 1 : -1), forward);
   if (next != GetCurSel()) SelectTab(next);
+}
+
+void CTabCtrlEx::OnLButtonDown(UINT, CPoint) {
+  // A box that refuses its entry keeps the focus, and the user on its page.
+  SetFocus();
+  if (HasFocus()) Default();
 }
 
 BOOL CTabCtrlEx::OnSelChanging(NMHDR*, LRESULT* forbid) {

@@ -41,6 +41,7 @@ class CTabCtrlEx : public CTabCtrl {
 
   LRESULT OnSetCurSel(WPARAM index, LPARAM);
   void OnKeyDown(UINT key, UINT repeatCount, UINT flags);
+  void OnLButtonDown(UINT flags, CPoint point);
   BOOL OnSelChanging(NMHDR* header, LRESULT* forbid);
 
   const CPropertySheet* FindSheet() const;

@@ -385,6 +385,25 @@ TEST_F(FormattingDialog, ArrowKeysPassOverTheTabsThatCannotBeChosenWhereverThePo
   });
 }
 
+TEST_F(FormattingDialog, TheScalesTabKeepsTheUserWhileABoundIsRefused) {
+  m_chart.Write(ATTR_Y1_RANGE, {RANGE_MANUAL, {}, 80, 0});
+  const std::pair<const char*, std::function<void(User&)>> roads[] = {
+      {"a tab", [](User& user) { user.ChooseTab(L"Layout"); }},
+      {"Enter", [](User& user) { user.Press(VK_RETURN); }},
+  };
+  for (const auto& [road, take] : roads) {
+    Format(OBJ_Y1_MAJOR_GRID, [&](User& user) {
+      user.ChooseTab(L"Scales");
+      user.Type(IDC_SCALE_MINIMUM, L"90");
+      take(user);
+      EXPECT_TRUE(user.Answer().starts_with(L"Invalid entry")) << road;
+      EXPECT_EQ(user.CurrentTab(), L"Scales") << road;
+      EXPECT_EQ(user.Text(IDC_SCALE_MINIMUM), L"0") << road;
+    });
+    EXPECT_EQ(m_chart.Read(ATTR_Y1_RANGE), (ScaleRange{RANGE_MANUAL, {}, 80, 0})) << road;
+  }
+}
+
 TEST_F(FormattingDialog, ASurfaceColouredByHeightHasNoFillToChoose) {
   m_chart.Load(L"surface");
   m_chart.Write(ATTR_COLOR_MODE, COLOR_BY_HEIGHT);
