@@ -33,6 +33,12 @@ constexpr double kStepGrowth = 10;
 /// The message box takes the focus from whichever box has it by then, and that one must not answer with another.
 bool g_refusingEntry = false;
 
+/// A locale that Windows does not know has none; the box then writes and reads the C library's point.
+CString DecimalSeparator() {
+  const CString separator = GetLocaleText(LOCALE_SDECIMAL);
+  return separator.IsEmpty() ? CString(L".") : separator;
+}
+
 int RoundToInt(double value) {
   return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(std::floor(value + 0.5), INT_MIN, INT_MAX));
 }
@@ -52,7 +58,7 @@ CString FormatReal(double value) {
 
 CNumberEdit::CNumberEdit()
     : m_thousandSeparator(GetLocaleText(LOCALE_STHOUSAND)),
-      m_decimalSeparator(GetLocaleText(LOCALE_SDECIMAL)),
+      m_decimalSeparator(DecimalSeparator()),
       m_grouping(GetLocaleText(LOCALE_SGROUPING)) {}
 
 const MessageMap& CNumberEdit::GetMessageMap() const {
@@ -198,7 +204,7 @@ double CNumberEdit::NearestAccepted(double value) const {
 CString CNumberEdit::FormatValue(double value) const {
   if (!m_realMode) return CString::Formatted(L"%d", RoundToInt(value));
   CString text = FormatReal(value);
-  if (!m_decimalSeparator.IsEmpty()) text.Replace(L".", m_decimalSeparator);
+  text.Replace(L".", m_decimalSeparator);
   return text;
 }
 

@@ -78,6 +78,8 @@ TEST(NumberEditText, ReadsOnlyNumbersAsTheViewingLocaleWritesThem) {
       {L"fr-FR", L"1.234,5", FALSE},
       {L"fr-FR", L"1 234,5", FALSE},
       {L"fr-FR", L"1" + ThousandSeparatorOf(L"fr-FR") + L"234,5", TRUE},
+      // A locale that Windows does not know.
+      {L"999999", L"0.5", TRUE},
   };
   test::ControlHost host;
   host.Play([] {},
