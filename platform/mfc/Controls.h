@@ -50,6 +50,8 @@ class CEdit : public CControl {
   }
   void Clear() { SendMessage(WM_CLEAR); }
   void LimitText(int length) { SendMessage(EM_LIMITTEXT, length); }
+  /// Whether the user has changed the text since it was last set.
+  BOOL GetModify() const { return SendInt(EM_GETMODIFY); }
 };
 
 class CScrollBar : public CControl {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "framework/NumberEdit.h"
 #include "framework/TripleControls.h"
 #include "library/TolvaDialogsDLL.h"
 #include "mfc/ScaleForDpi.h"
@@ -144,6 +145,19 @@ BOOL CBaseDialog::OnToolTipText(UINT, NMHDR* header, LRESULT*) {
     WideCharToMultiByte(CP_THREAD_ACP, 0, m_toolTipText, -1, narrow.szText, sizeof narrow.szText - 1, nullptr, nullptr);
   }
   return TRUE;
+}
+
+// Enter takes the road of a click on OK: the focus leaves the box for the button, so that the box judges its entry and
+// its page hears it go. Then no box that refuses its entry lets the dialog end, though it may not have had the focus.
+bool CBaseDialog::MayEndWithOk() {
+  const HWND focus = ::GetFocus();
+  CWnd ok = Item(IDOK);
+  if (dynamic_cast<CNumberEdit*>(FromHandlePermanent(focus)) && ::IsChild(m_hWnd, focus) && ok.IsWindowVisible() &&
+      ok.IsWindowEnabled()) {
+    ok.SetFocus();
+    if (!ok.HasFocus()) return false;
+  }
+  return CNumberEdit::CheckEntriesIn(*this);
 }
 
 HWND CBaseDialog::ControlHandle(int id) const {

@@ -170,6 +170,8 @@ class CBaseDialog : public CResizeableDialog {
     CString text;  ///< empty: asked for each time
   };
 
+  /// Whether OK may go on: no box of the dialog refuses its entry.
+  bool MayEndWithOk();
   TripleControls* FindTriple(int SliderTriple::*control, int id) const;
   void OnTripleEditChange(TripleControls& triple);
   void ShowValue(TripleControls& triple, int value);

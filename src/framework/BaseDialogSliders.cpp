@@ -72,6 +72,10 @@ LRESULT CBaseDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_PARENTNOTIFY && LOWORD(wParam) == WM_CREATE) {
     std::erase_if(m_knownControls, [](const KnownControl& control) { return !control.window; });
   }
+  if (message == WM_COMMAND && LOWORD(wParam) == IDOK && HIWORD(wParam) == BN_CLICKED && !(GetStyle() & WS_CHILD) &&
+      !MayEndWithOk()) {
+    return 0;
+  }
   if (message == WM_COMMAND && HIWORD(wParam) == EN_CHANGE && !m_showingValue) {
     if (TripleControls* triple = FindTriple(&SliderTriple::edit, LOWORD(wParam))) OnTripleEditChange(*triple);
   }

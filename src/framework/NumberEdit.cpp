@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cwchar>
 #include <cwctype>
+#include <limits>
+#include <vector>
 
 #include "framework/BaseDialog.h"
 #include "library/LocaleInfo.h"
@@ -13,6 +16,9 @@ namespace {
 
 constexpr wchar_t kExponentLetter = L'e';
 constexpr wchar_t kMinusSign = L'-';
+// Only in an exponent, where the box writes it itself.
+constexpr wchar_t kPlusSign = L'+';
+constexpr wchar_t kGroupSizeSeparator = L';';
 constexpr UINT kSimpleBeep = 0xFFFFFFFF;
 
 // Fixed notation serves the magnitudes between these two, and those that count as zero.
@@ -26,6 +32,12 @@ constexpr double kStepGrowth = 10;
 
 /// The message box takes the focus from whichever box has it by then, and that one must not answer with another.
 bool g_refusingEntry = false;
+
+/// A locale that Windows does not know has none; the box then writes and reads the C library's point.
+CString DecimalSeparator() {
+  const CString separator = GetLocaleText(LOCALE_SDECIMAL);
+  return separator.IsEmpty() ? CString(L".") : separator;
+}
 
 int RoundToInt(double value) {
   return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(std::floor(value + 0.5), INT_MIN, INT_MAX));
@@ -45,7 +57,9 @@ CString FormatReal(double value) {
 }  // namespace
 
 CNumberEdit::CNumberEdit()
-    : m_thousandSeparator(GetLocaleText(LOCALE_STHOUSAND)), m_decimalSeparator(GetLocaleText(LOCALE_SDECIMAL)) {}
+    : m_thousandSeparator(GetLocaleText(LOCALE_STHOUSAND)),
+      m_decimalSeparator(DecimalSeparator()),
+      m_grouping(GetLocaleText(LOCALE_SGROUPING)) {}
 
 const MessageMap& CNumberEdit::GetMessageMap() const {
   static const MessageMap map{CEdit::GetMessageMap(),
@@ -88,7 +102,80 @@ double CNumberEdit::UpdateValue() {
   return m_value;
 }
 
-BOOL CNumberEdit::IsValid() const { return Accepts(ParseText(GetWindowText())); }
+BOOL CNumberEdit::IsValid() const {
+  const CString text = GetWindowText();
+  return CanRead(text.View()) && Accepts(ParseText(text));
+}
+
+// A pasted text gets past the character filter, and the rest of it would be dropped unseen: "1.234,5" read as 1.234
+// where the comma is the decimal separator.
+bool CNumberEdit::CanRead(std::wstring_view text) const {
+  if (text.empty()) return true;
+  std::size_t at = 0;
+  const auto take = [&](std::wstring_view expected) {
+    if (expected.empty() || !text.substr(at).starts_with(expected)) return false;
+    at += expected.size();
+    return true;
+  };
+  const auto takeDigits = [&] {
+    const std::size_t first = at;
+    while (at < text.size() && text[at] >= L'0' && text[at] <= L'9') ++at;
+    return at - first;
+  };
+
+  take({&kMinusSign, 1});
+  const std::size_t integerStart = at;
+  std::size_t digits = 0;
+  for (;;) {
+    if (const std::size_t run = takeDigits()) {
+      digits += run;
+    } else if (!take(m_thousandSeparator.View())) {
+      break;
+    }
+  }
+  if (!IsGroupedRightly(text.substr(integerStart, at - integerStart))) return false;
+  if (m_realMode && take(m_decimalSeparator.View())) digits += takeDigits();
+  if (digits == 0) return false;
+  if (m_realMode && take({&kExponentLetter, 1})) {
+    if (!take({&kMinusSign, 1})) take({&kPlusSign, 1});
+    if (takeDigits() == 0) return false;
+  }
+  return at == text.size();
+}
+
+// The groups must have the sizes that the locale gives them, from the right; the leftmost may be shorter.
+bool CNumberEdit::IsGroupedRightly(std::wstring_view integerPart) const {
+  std::vector<std::size_t> groups;
+  const std::wstring_view separator = m_thousandSeparator.View();
+  for (std::size_t start = 0;;) {
+    const std::size_t end = separator.empty() ? integerPart.npos : integerPart.find(separator, start);
+    groups.push_back((end == integerPart.npos ? integerPart.size() : end) - start);
+    if (end == integerPart.npos) break;
+    start = end + separator.size();
+  }
+  if (groups.size() == 1) return true;
+
+  std::vector<std::size_t> sizes;
+  bool repeats = false;
+  for (const wchar_t* size = m_grouping; *size;) {
+    wchar_t* end = nullptr;
+    const long value = std::wcstol(size, &end, 10);
+    if (value > 0) sizes.push_back(static_cast<std::size_t>(value));
+    repeats = value == 0 && !sizes.empty();
+    if (*end != kGroupSizeSeparator) break;
+    size = end + 1;
+  }
+  constexpr std::size_t kUngrouped = std::numeric_limits<std::size_t>::max();
+  const auto sizeFromRight = [&](std::size_t index) {
+    if (index < sizes.size()) return sizes[index];
+    return repeats ? sizes.back() : kUngrouped;
+  };
+  if (sizes.empty()) return false;
+  for (std::size_t index = 0; index + 1 < groups.size(); ++index) {
+    if (groups[groups.size() - 1 - index] != sizeFromRight(index)) return false;
+  }
+  return groups.front() > 0 && groups.front() <= sizeFromRight(groups.size() - 1);
+}
 
 bool CNumberEdit::Accepts(double value) const {
   if (!std::isfinite(value)) return false;
@@ -117,7 +204,7 @@ double CNumberEdit::NearestAccepted(double value) const {
 CString CNumberEdit::FormatValue(double value) const {
   if (!m_realMode) return CString::Formatted(L"%d", RoundToInt(value));
   CString text = FormatReal(value);
-  if (!m_decimalSeparator.IsEmpty()) text.Replace(L".", m_decimalSeparator);
+  text.Replace(L".", m_decimalSeparator);
   return text;
 }
 
@@ -161,15 +248,46 @@ void CNumberEdit::OnKillFocus() {
     UpdateValue();
     return;
   }
-  const double fallback = NearestAccepted(m_value);
   // Whatever the box holds, Cancel is to end the dialog at the first click.
   if (IsCancelButton(m_nextFocus)) {
-    SetValue(fallback);
+    SetValue(NearestAccepted(m_value));
     return;
   }
-  const ScopedValue refusing(g_refusingEntry, true);
+  RefuseEntry(!IsLeftForSlider());
+}
 
-  if (!IsLeftForSlider()) {
+// A value that was set may lie outside the range, as a light dragged beyond the end of its slider does.
+BOOL CNumberEdit::CheckEntry() {
+  if (!IsWindowVisible() || !IsWindowEnabled() || !GetModify() || IsValid()) return TRUE;
+  // While a box says what it takes, its message box has the focus, and the others wait.
+  if (!g_refusingEntry) RefuseEntry(true);
+  return FALSE;
+}
+
+BOOL CNumberEdit::CheckEntriesIn(const CWnd& window) {
+  const auto boxOf = [](HWND control) { return dynamic_cast<CNumberEdit*>(FromHandlePermanent(control)); };
+  CNumberEdit* focused = boxOf(::GetFocus());
+  if (focused && ::IsChild(window.m_hWnd, focused->m_hWnd) && !focused->CheckEntry()) return FALSE;
+
+  // Gathered first: a box that refuses runs a message box, while which windows may come and go.
+  std::vector<HWND> controls;
+  EnumChildWindows(
+      window.m_hWnd,
+      [](HWND control, LPARAM list) {
+        reinterpret_cast<std::vector<HWND>*>(list)->push_back(control);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&controls));
+  return std::ranges::all_of(controls, [&](HWND control) {
+    CNumberEdit* box = ::IsWindow(control) ? boxOf(control) : nullptr;
+    return !box || box->CheckEntry();
+  });
+}
+
+void CNumberEdit::RefuseEntry(bool tell) {
+  const double fallback = NearestAccepted(m_value);
+  const ScopedValue refusing(g_refusingEntry, true);
+  if (tell) {
     MessageBox(CString::Formatted(IDS_NUMBER_OUT_OF_RANGE, FormatValue(EffectiveMinimum()), FormatValue(m_maximum)),
                CString::FromResource(IDS_NUMBER_ERROR_CAPTION));
   }

@@ -5,7 +5,8 @@
 class CBaseDialog;
 
 /// An edit box for one number, written as the viewing locale writes it. It takes only characters that can form a
-/// number, and does not let the focus go while its entry is out of range, unless to the dialog's Cancel button.
+/// number, and does not let the focus go while its entry is unreadable or out of range, unless to the dialog's Cancel
+/// button.
 class CNumberEdit : public CEdit {
  public:
   /// The range of a new box runs from minus this to this.
@@ -29,8 +30,13 @@ class CNumberEdit : public CEdit {
   double GetValue(BOOL* isEmpty = nullptr) const;
   /// Stores `GetValue` as the value to fall back to, and returns it.
   double UpdateValue();
-  /// An empty box counts as 0.
+  /// Whether the entry reads as a number of the viewing locale that the range takes. An empty box counts as 0.
   BOOL IsValid() const;
+  /// TRUE when the box takes what the user has entered, or is hidden or disabled, or shows a value that was set.
+  /// Otherwise it says what it takes, as when it loses the focus, falls back and keeps the focus.
+  BOOL CheckEntry();
+  /// `CheckEntry` of every box in the window, the focused one first, up to the first that refuses its entry.
+  static BOOL CheckEntriesIn(const CWnd& window);
 
   CString FormatValue(double value) const;
   /// The number that `text` starts with, or 0.
@@ -48,7 +54,11 @@ class CNumberEdit : public CEdit {
   void OnChar(UINT character, UINT repeatCount, UINT flags);
   void OnLoseFocus(CWnd* next);
   void OnKillFocus();
+  void RefuseEntry(bool tell);
   bool IsCancelButton(HWND window) const;
+  /// Whether every character of the text has its place in a number as the viewing locale writes one.
+  bool CanRead(std::wstring_view text) const;
+  bool IsGroupedRightly(std::wstring_view integerPart) const;
   double EffectiveMinimum() const;
   bool Accepts(double value) const;
   /// Whether the value is accepted once it is written into the box and read back.
@@ -67,6 +77,8 @@ class CNumberEdit : public CEdit {
   bool m_passThrough = false;
   CString m_thousandSeparator;
   CString m_decimalSeparator;
+  /// The sizes of the digit groups from the right, as LOCALE_SGROUPING lists them; a last 0 repeats the one before.
+  CString m_grouping;
   CBaseDialog* m_ownerDialog = nullptr;
   /// Where the focus goes while the box loses it.
   HWND m_nextFocus = nullptr;

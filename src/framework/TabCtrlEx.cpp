@@ -4,10 +4,9 @@
 #include <memory>
 
 #include "mfc/DC.h"
+#include "mfc/ScopedValue.h"
 
 namespace {
-
-constexpr int kNoTab = -1;
 
 // Around the page area, in pixels.
 constexpr int kPageLeftMargin = 2;
@@ -31,6 +30,7 @@ const MessageMap& CTabCtrlEx::GetMessageMap() const {
                               {
                                   on::Message(TCM_SETCURSEL, &CTabCtrlEx::OnSetCurSel),
                                   on::KeyDown(&CTabCtrlEx::OnKeyDown),
+                                  on::LButtonDown(&CTabCtrlEx::OnLButtonDown),
                                   on::ReflectedNotify(TCN_SELCHANGING, &CTabCtrlEx::OnSelChanging),
                               }};
   return map;
@@ -57,7 +57,11 @@ BOOL CTabCtrlEx::EnableTab(int index, BOOL enable) {
 }
 
 void CTabCtrlEx::SelectTab(int index) {
-  if (!HasTab(index) || !CanLeaveCurrentPage() || ParentRefusesChange()) return;
+  if (!HasTab(index) || !CanLeaveCurrentPage()) return;
+  {
+    const ScopedValue wanted(m_wantedTab, index);
+    if (ParentRefusesChange()) return;
+  }
   SetCurSel(index);
   SendNotifyToParent(TCN_SELCHANGE);
 }
@@ -106,20 +110,30 @@ LRESULT CTabCtrlEx::OnSetCurSel(WPARAM index, LPARAM) {
 }
 
 void CTabCtrlEx::OnKeyDown(UINT key, UINT, UINT) {
-  if (key == VK_RIGHT || key == VK_DOWN) {
-    SelectTab(Neighbour(GetCurSel(), 1));
-  } else if (key == VK_LEFT || key == VK_UP) {
-    SelectTab(Neighbour(GetCurSel(), -1));
-  } else {
+  const bool forward = key == VK_RIGHT || key == VK_DOWN;
+  if (!forward && key != VK_LEFT && key != VK_UP) {
     Default();
+    return;
   }
+  // The next tab that can be chosen, wherever the pointer rests.
+  const int next = FindEnabledTab(Neighbour(GetCurSel(), forward ? 1 : -1), forward);
+  if (next != GetCurSel()) SelectTab(next);
+}
+
+void CTabCtrlEx::OnLButtonDown(UINT, CPoint) {
+  // A box that refuses its entry keeps the focus, and the user on its page.
+  SetFocus();
+  if (HasFocus()) Default();
 }
 
 BOOL CTabCtrlEx::OnSelChanging(NMHDR*, LRESULT* forbid) {
-  // The notification does not say which tab is wanted.
-  CPoint click(static_cast<LPARAM>(GetMessagePos()));
-  ScreenToClient(&click);
-  const int index = HitTest(click);
+  // The notification does not say which tab is wanted: a click wants the one under the pointer.
+  int index = m_wantedTab;
+  if (index == kNoTab) {
+    CPoint click(static_cast<LPARAM>(GetMessagePos()));
+    ScreenToClient(&click);
+    index = HitTest(click);
+  }
 
   const bool refused = index != kNoTab && !(IsTabEnabled(index) && CanLeaveCurrentPage());
   *forbid = refused || index == kNoTab;

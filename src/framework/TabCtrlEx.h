@@ -37,8 +37,11 @@ class CTabCtrlEx : public CTabCtrl {
   void DrawItem(DRAWITEMSTRUCT* item) override;
 
  private:
+  static constexpr int kNoTab = -1;
+
   LRESULT OnSetCurSel(WPARAM index, LPARAM);
   void OnKeyDown(UINT key, UINT repeatCount, UINT flags);
+  void OnLButtonDown(UINT flags, CPoint point);
   BOOL OnSelChanging(NMHDR* header, LRESULT* forbid);
 
   const CPropertySheet* FindSheet() const;
@@ -52,4 +55,6 @@ class CTabCtrlEx : public CTabCtrl {
   void DrawTabCaption(CDC& dc, int index, CRect area) const;
 
   std::set<int> m_disabledTabs;
+  /// The tab that a key or a call is asking the parent for; while it is none, the question comes from a click.
+  int m_wantedTab = kNoTab;
 };

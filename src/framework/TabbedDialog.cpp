@@ -4,6 +4,7 @@
 
 #include "framework/HostView.h"
 #include "framework/Messages.h"
+#include "framework/NumberEdit.h"
 #include "mfc/DC.h"
 #include "mfc/WinApp.h"
 
@@ -77,7 +78,9 @@ void CTabbedDialog::ShowCurrentPage() {
   m_page.Replace(m_pageOrigin, [this] { return CreatePage(GetTabKind()); });
 }
 
-bool CTabbedDialog::MayLeavePage() const { return !m_page || m_page->ValidatePage(); }
+bool CTabbedDialog::MayLeavePage() const {
+  return !m_page || (CNumberEdit::CheckEntriesIn(*m_page.Get()) && m_page->ValidatePage());
+}
 
 void CTabbedDialog::OnTabSelChanging(NMHDR*, LRESULT* refuse) { *refuse = !MayLeavePage(); }
 

@@ -59,12 +59,14 @@ class CTabbedDialog : public CBaseDialog {
   CTabCtrlEx& Tabs() { return m_tabs; }
   /// Null while no page is shown.
   CBasePageTab* Page() const { return m_page.Get(); }
+  /// Whether the page takes what it holds. If not, it has said why and holds the focus.
+  bool MayLeavePage() const;
+  /// TCN_SELCHANGING of a strip that turns the page: refused while the page may not be left.
+  void OnTabSelChanging(NMHDR*, LRESULT* refuse);
 
  private:
-  bool MayLeavePage() const;
   bool Apply();
   void ShowCurrentPage();
-  void OnTabSelChanging(NMHDR*, LRESULT* refuse);
   void OnTabSelChange(NMHDR*, LRESULT*);
   void OnPaint();
 

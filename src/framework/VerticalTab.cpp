@@ -156,15 +156,18 @@ const CVerticalTab::Tab& CVerticalTab::TabAt(int index) const {
   return m_tabs[index];
 }
 
+// The parent is asked first, as a tab control asks it, so that the page of the present tab may keep the user.
 void CVerticalTab::Choose(int index) {
-  if (index < 0 || index >= GetTabCount() || index == m_current) return;
+  if (index < 0 || index >= GetTabCount() || index == m_current || SendNotifyToParent(TCN_SELCHANGING) != 0) return;
   m_current = index;
   Invalidate();
   SendNotifyToParent(TCN_SELCHANGE);
 }
 
 void CVerticalTab::OnLButtonDown(UINT, CPoint point) {
+  // A box that refuses its entry keeps the focus, and the user with it.
   SetFocus();
+  if (!HasFocus()) return;
   const auto hit = std::ranges::find_if(m_tabs, [point](const Tab& tab) { return tab.rect.PtInRect(point); });
   Choose(static_cast<int>(hit - m_tabs.begin()));
 }

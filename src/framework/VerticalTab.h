@@ -8,7 +8,8 @@
 class CDC;
 
 /// Tabs stacked from the bottom up along the left edge of a page, with captions that read upwards.
-/// It sends its parent TCN_SELCHANGE when the user chooses another tab.
+/// When the user chooses another tab, it sends its parent TCN_SELCHANGING, which may refuse the change, and then
+/// TCN_SELCHANGE.
 class CVerticalTab : public CStatic {
  public:
   CVerticalTab();

@@ -62,6 +62,8 @@ CGridScaleDialog::CGridScaleDialog(CWnd* parent, CWnd* view, CGraph* hostGraph, 
 const MessageMap& CGridScaleDialog::GetMessageMap() const {
   static const MessageMap map{CTabbedDialog::GetMessageMap(),
                               {
+                                  // Another axis ends the page as another tab does.
+                                  on::Notify(TCN_SELCHANGING, IDC_AXIS_SELECTOR, &CGridScaleDialog::OnTabSelChanging),
                                   on::Notify(TCN_SELCHANGE, IDC_AXIS_SELECTOR, &CGridScaleDialog::OnAxisSelChange),
                                   on::Message(WM_GET_CURRENT_AXIS, &CGridScaleDialog::OnGetCurrentAxis),
                               }};

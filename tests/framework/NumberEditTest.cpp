@@ -14,6 +14,12 @@ using test::User;
 constexpr int kFirst = 101;
 constexpr int kSecond = 102;
 
+std::wstring ThousandSeparatorOf(const wchar_t* locale) {
+  wchar_t separator[LOCALE_NAME_MAX_LENGTH] = L"";
+  GetLocaleInfoEx(locale, LOCALE_STHOUSAND, separator, LOCALE_NAME_MAX_LENGTH);
+  return separator;
+}
+
 TEST(NumberEditText, ShowsNumbersAsBrieflyAsItCan) {
   const test::ScopedLocale english(L"en-US");
   CNumberEdit edit;
@@ -36,6 +42,58 @@ TEST(NumberEditText, FollowsTheViewingLocale) {
   EXPECT_STREQ(edit.FormatValue(1.5e7), L"1,5e+07");
   EXPECT_EQ(edit.ParseText(L"1.234,5"), 1234.5);
   EXPECT_EQ(edit.ParseText(L"1,5e+07"), 1.5e7);
+}
+
+// What a paste puts in the box is judged as what is typed: a text that is no number of the viewing locale is refused,
+// and not read up to where it stops making sense.
+TEST(NumberEditText, ReadsOnlyNumbersAsTheViewingLocaleWritesThem) {
+  const struct {
+    const wchar_t* locale;
+    std::wstring text;
+    BOOL valid;
+    BOOL real = TRUE;
+  } cases[] = {
+      {L"en-US", L"", TRUE},
+      {L"en-US", L"1,234.5", TRUE},
+      {L"en-US", L"-1,234,567.25", TRUE},
+      {L"en-US", L".5", TRUE},
+      {L"en-US", L"2e+06", TRUE},
+      {L"en-US", L"1e-07", TRUE},
+      {L"en-US", L"1.234,5", FALSE},
+      {L"en-US", L"12,34", FALSE},
+      {L"en-US", L"1,2345", FALSE},
+      {L"en-US", L",123", FALSE},
+      {L"en-US", L"1-2", FALSE},
+      {L"en-US", L"1e", FALSE},
+      {L"en-US", L"-", FALSE},
+      {L"en-US", L"1 234", FALSE},
+      {L"en-US", L"1,234", TRUE, FALSE},
+      {L"en-US", L"12.5", FALSE, FALSE},
+      {L"en-US", L"1e3", FALSE, FALSE},
+      {L"de-DE", L"1.234,5", TRUE},
+      {L"de-DE", L"1,5e+07", TRUE},
+      {L"de-DE", L"1,234.5", FALSE},
+      {L"de-DE", L"1.2345", FALSE},
+      {L"fr-FR", L"1234,5", TRUE},
+      {L"fr-FR", L"1.234,5", FALSE},
+      {L"fr-FR", L"1 234,5", FALSE},
+      {L"fr-FR", L"1" + ThousandSeparatorOf(L"fr-FR") + L"234,5", TRUE},
+      // A locale that Windows does not know.
+      {L"999999", L"0.5", TRUE},
+  };
+  test::ControlHost host;
+  host.Play([] {},
+            [&](User&) {
+              for (const auto& [locale, text, valid, real] : cases) {
+                const test::ScopedLocale viewing(locale);
+                CNumberEdit edit;
+                host.Add(edit, kFirst, WC_EDITW, WS_BORDER, {10, 10, 110, 30});
+                edit.SetRealMode(real);
+                edit.SetWindowText(text.c_str());
+                EXPECT_EQ(edit.IsValid(), valid) << test::Narrow(locale) << " " << test::Narrow(text);
+                edit.DestroyWindow();
+              }
+            });
 }
 
 class NumberEdit : public testing::Test {

@@ -416,6 +416,45 @@ TEST_F(FormattingDialog, ATabThatCannotBeChosenLooksSo) {
   });
 }
 
+TEST_F(FormattingDialog, ArrowKeysPassOverTheTabsThatCannotBeChosenWhereverThePointerRests) {
+  Format(OBJ_TITLE, [](User& user) {
+    user.Pick(IDC_TEXT_FRAME, L"No Frame");
+    user.Focus(IDC_TABS);
+    user.Do([&] {
+      RECT fill{};
+      SendMessageW(user.Control(IDC_TABS), TCM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&fill));
+      POINT middle{(fill.left + fill.right) / 2, (fill.top + fill.bottom) / 2};
+      ClientToScreen(user.Control(IDC_TABS), &middle);
+      SetCursorPos(middle.x, middle.y);
+    });
+    user.Press(VK_RIGHT);
+    EXPECT_EQ(user.CurrentTab(), L"Text");
+    // The page of the text takes the focus.
+    user.Focus(IDC_TABS);
+    user.Press(VK_LEFT);
+    EXPECT_EQ(user.CurrentTab(), L"Font");
+  });
+}
+
+TEST_F(FormattingDialog, TheScalesTabKeepsTheUserWhileABoundIsRefused) {
+  m_chart.Write(ATTR_Y1_RANGE, {RANGE_MANUAL, {}, 80, 0});
+  const std::pair<const char*, std::function<void(User&)>> roads[] = {
+      {"a tab", [](User& user) { user.ChooseTab(L"Layout"); }},
+      {"Enter", [](User& user) { user.Press(VK_RETURN); }},
+  };
+  for (const auto& [road, take] : roads) {
+    Format(OBJ_Y1_MAJOR_GRID, [&](User& user) {
+      user.ChooseTab(L"Scales");
+      user.Type(IDC_SCALE_MINIMUM, L"90");
+      take(user);
+      EXPECT_TRUE(user.Answer().starts_with(L"Invalid entry")) << road;
+      EXPECT_EQ(user.CurrentTab(), L"Scales") << road;
+      EXPECT_EQ(user.Text(IDC_SCALE_MINIMUM), L"0") << road;
+    });
+    EXPECT_EQ(m_chart.Read(ATTR_Y1_RANGE), (ScaleRange{RANGE_MANUAL, {}, 80, 0})) << road;
+  }
+}
+
 TEST_F(FormattingDialog, ASurfaceColouredByHeightHasNoFillToChoose) {
   m_chart.Load(L"surface");
   m_chart.Write(ATTR_COLOR_MODE, COLOR_BY_HEIGHT);

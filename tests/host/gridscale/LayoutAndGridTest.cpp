@@ -1,6 +1,25 @@
+#include <cstring>
+
 #include "host/gridscale/GridScaleTest.h"
+#include "support/ScopedLocale.h"
 
 namespace {
+
+// As Ctrl+V does, past the filter of typed characters.
+void Paste(User& user, const std::wstring& text) {
+  user.Do([&] {
+    const std::size_t size = (text.size() + 1) * sizeof(wchar_t);
+    const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
+    std::memcpy(GlobalLock(memory), text.c_str(), size);
+    GlobalUnlock(memory);
+    OpenClipboard(nullptr);
+    EmptyClipboard();
+    SetClipboardData(CF_UNICODETEXT, memory);
+    CloseClipboard();
+    SendMessageW(GetFocus(), EM_SETSEL, 0, -1);
+    SendMessageW(GetFocus(), WM_PASTE, 0, 0);
+  });
+}
 
 using AxisLayout = GridScaleTest;
 using Gridlines = GridScaleTest;
@@ -145,6 +164,25 @@ TEST_F(Gridlines, AnUnsetStyleOpensSwitchedOffAndStaysUnsetWhileTheCustomLineCha
 
   m_chart.Load(L"gauge");
   Run(kY1, kGridlines, [](User& user) { ClickAndSee(user, IDC_CUSTOM_LINE_SHOWN); });
+}
+
+// The custom line's box reads as every number box does.
+TEST_F(Gridlines, APastedNumberThatTheViewingLocaleWritesOtherwiseIsRefused) {
+  const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+      {L"fr-FR", L"1.234,5"}, {L"fr-FR", L"1 234,5"}, {L"de-DE", L"1,234.5"}};
+  for (const auto& [locale, pasted] : cases) {
+    const test::ScopedLocale viewing(locale);
+    Edit(kY1, kGridlines, [&](User& user) {
+      user.Tick(IDC_CUSTOM_LINE_SHOWN);
+      const std::wstring shown = user.Text(IDC_CUSTOM_LINE_VALUE);
+      user.Focus(IDC_CUSTOM_LINE_VALUE);
+      Paste(user, pasted);
+      EXPECT_EQ(user.Text(IDC_CUSTOM_LINE_VALUE), pasted);
+      user.Focus(IDC_CUSTOM_LINE_SHOWN);
+      EXPECT_TRUE(user.Answer().starts_with(L"Invalid entry")) << test::Narrow(pasted);
+      EXPECT_EQ(user.Text(IDC_CUSTOM_LINE_VALUE), shown) << test::Narrow(pasted);
+    });
+  }
 }
 
 }  // namespace

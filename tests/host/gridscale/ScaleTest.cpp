@@ -74,6 +74,34 @@ TEST_F(NumericScale, AKeyOnTheTabsIsCheckedAndTheIntervalFallsBackIntoItsRange) 
   EXPECT_EQ(m_chart.Read(ATTR_Y1_INTERVAL), (MajorIntervalInfo{TRUE, {}, 5}));
 }
 
+// A scatter chart's X axis is numeric, and lies above the Y axis in the selector.
+TEST_F(NumericScale, AnotherAxisIsChosenOnlyOnceThePageTakesItsEntries) {
+  const std::pair<const char*, std::function<void(User&)>> roads[] = {
+      {"a key", [](User& user) { StepAxis(user, VK_DOWN); }},
+      {"a click",
+       [](User& user) {
+         const HWND selector = user.Control(IDC_AXIS_SELECTOR);
+         RECT area{};
+         GetClientRect(selector, &area);
+         user.ClickAt(selector, {area.right / 2, area.bottom - 2});
+       }},
+  };
+  m_chart.Load(L"scatter");
+  for (const auto& [road, take] : roads) {
+    m_chart.Write(ATTR_X_RANGE, {RANGE_MANUAL, {}, 80, 0});
+    m_chart.Write(ATTR_X_INTERVAL, {TRUE, {}, 20});
+    Edit(kX, kScales, [&](User& user) {
+      user.Type(IDC_SCALE_MINIMUM, L"75");
+      take(user);
+      EXPECT_EQ(user.Answer(), RangeMessage(L"0.16666667", L"5")) << road;
+      EXPECT_EQ(user.Text(IDC_SCALE_MINIMUM), L"75") << road;
+      EXPECT_EQ(user.Text(IDC_MAJOR_INTERVAL), L"5") << road;
+    });
+    EXPECT_EQ(m_chart.Read(ATTR_X_RANGE), (ScaleRange{RANGE_MANUAL, {}, 80, 75})) << road;
+    EXPECT_EQ(m_chart.Read(ATTR_X_INTERVAL), (MajorIntervalInfo{TRUE, {}, 5})) << road;
+  }
+}
+
 TEST_F(NumericScale, AManualIntervalIsJudgedByTheMaximumThatIsTypedToTheEnd) {
   const struct {
     const wchar_t* maximum;

@@ -123,6 +123,31 @@ TEST_F(OptionsDialog, OnlyTheVisualEffectsSelectByAClickInThePreview) {
   EXPECT_TRUE(SelectedPoints().contains({2, 3}));
 }
 
+// Enter, OK and another tab each end the page, and each first hears a box that refuses its entry.
+TEST_F(OptionsDialog, EveryRoadOffAPageHearsARefusedEntryAndStays) {
+  const std::pair<const char*, std::function<void(User&)>> roads[] = {
+      {"Enter", [](User& user) { user.Press(VK_RETURN); }},
+      {"OK",
+       [](User& user) {
+         user.ClickAt(user.Control(IDOK), {2, 2});
+       }},
+      {"a tab", [](User& user) { user.ChooseTab(L"Legend"); }},
+  };
+  constexpr short kGap = 30;
+  for (const auto& [road, take] : roads) {
+    m_chart.Write(ATTR_GAP_WIDTH, kGap);
+    ChartOptions(None, [&](User& user) {
+      user.Type(IDC_GAP_EDIT, L"1999");
+      take(user);
+      EXPECT_EQ(user.Answer(), L"Invalid entry: You have to enter a value between 0 and 99") << road;
+      EXPECT_EQ(user.CurrentTab(), L"Appearance") << road;
+      EXPECT_EQ(user.Text(IDC_GAP_EDIT), std::to_wstring(kGap)) << road;
+      EXPECT_EQ(GetFocus(), user.Control(IDC_GAP_EDIT)) << road;
+    });
+    EXPECT_EQ(m_chart.Read(ATTR_GAP_WIDTH), kGap) << road;
+  }
+}
+
 TEST_F(OptionsDialog, TabsThatCannotMatterAreDisabled) {
   ChartOptions(None, [](User& user) {
     EXPECT_FALSE(CanChoose(user, L"Numbers"));

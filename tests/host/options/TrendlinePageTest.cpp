@@ -109,6 +109,18 @@ TEST_F(TrendlinePage, TheOrderAndThePeriodStayWithinWhatFourGroupsAllow) {
   EXPECT_EQ(Of(0, ATTR_TREND_PERIOD), 3);
 }
 
+TEST_F(TrendlinePage, EnterHearsAPeriodThatIsTooLongAndKeepsTheDialogOpen) {
+  Give(0, ATTR_TREND_MOVING_AVERAGE, true);
+  Give(0, ATTR_TREND_PERIOD, 2);
+  Open([](User& user) {
+    user.Type(IDC_TREND_PERIOD, L"99");
+    user.Press(VK_RETURN);
+    EXPECT_NE(user.Answer().find(L"Invalid entry"), std::wstring::npos);
+    EXPECT_EQ(user.Text(IDC_TREND_PERIOD), L"2");
+  });
+  EXPECT_EQ(Of(0, ATTR_TREND_PERIOD), 2);
+}
+
 TEST_F(TrendlinePage, TwoGroupsAreTooFewForAMovingAverage) {
   const short firstRow = TV_FIRST_DATA_ROW;
   const short firstColumn = TV_FIRST_DATA_COLUMN;

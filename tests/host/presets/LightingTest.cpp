@@ -61,6 +61,19 @@ TEST_F(LightingTest, GeneralSlidersReadBackAsTheyWereSet) {
   });
 }
 
+TEST_F(LightingTest, ArrowKeysTurnTheTabsWhereverThePointerRests) {
+  OpenAdvanced([](User& user) {
+    user.ChooseTab(L"1");
+    // On the dialog itself, which does nothing with a click.
+    user.ClickAt(user.Front(), {2, 2});
+    user.Press(VK_RIGHT);
+    EXPECT_EQ(user.CurrentTab(), L"2");
+    user.Press(VK_RIGHT);
+    EXPECT_EQ(user.CurrentTab(), L"3");
+    EXPECT_TRUE(user.IsShown(IDC_LIGHT_ON));
+  });
+}
+
 TEST_F(LightingTest, ALightIsEditedOnlyWhileItIsOn) {
   const LightRecord first = m_chart.Read(ATTR_LIGHT_1);
   OpenAdvanced([](User& user) {
