@@ -1,5 +1,7 @@
 #include "number/NumberPageTest.h"
 
+#include <cstring>
+
 #include "format/number/Currencies.h"
 #include "support/Windows.h"
 
@@ -88,6 +90,41 @@ TEST_F(NumberPageTest, ACurrencyBringsItsConventionsAndIsFoundAgain) {
       EXPECT_EQ(user.Text(IDC_NUMBER_SAMPLE), row.sample);
     });
     EXPECT_EQ(Stored().currencyLocale, row.locale);
+  }
+}
+
+// An amount keeps the form that it was made in when another viewer opens it: the list, the sample and the chart agree.
+TEST_F(NumberPageTest, ACurrencyMadeUnderOneLocaleIsKeptUnderAnother) {
+  const struct {
+    const wchar_t *made, *entry, *viewing, *shown;
+  } cases[] = {
+      {L"de-DE", L"€", L"en-US", L"€"},
+      {L"de-DE", L"€ Preferred Viewing Locale", L"en-US", L"€"},
+      {L"de-DE", L"USD", L"fr-FR", L"USD"},
+      {L"ja-JP", L"￥ Preferred Viewing Locale", L"de-DE", L"￥ Japanese"},
+      {L"en-US", L"£ English (United Kingdom)", L"ja-JP", L"£ English (United Kingdom)"},
+  };
+  for (const auto& row : cases) {
+    m_graph.SetAttrSI(ATTR_Y1_FORMAT, NumberFormat{});
+    {
+      const test::ScopedLocale made(row.made);
+      Open([&](User& user) {
+        user.Pick(IDC_NUMBER_CATEGORY, L"Currency");
+        user.Pick(IDC_CURRENCY, row.entry);
+        user.Pick(IDC_NEGATIVE_STYLE, static_cast<int>(NegativeStyle::Minus));
+      });
+    }
+    const NumberFormat before = Stored();
+    const test::ScopedLocale viewing(row.viewing);
+    Open([&](User& user) {
+      EXPECT_EQ(user.SelectedText(IDC_CURRENCY), row.shown) << row.made << " " << row.entry;
+      EXPECT_STREQ(user.Text(IDC_NUMBER_SAMPLE).c_str(), FormatSample(12345, before));
+      NumberFormat listed = before;
+      SetNegativeStyle(listed, static_cast<NegativeStyle>(user.Selection(IDC_NEGATIVE_STYLE)));
+      EXPECT_EQ(std::memcmp(&listed, &before, sizeof before), 0) << row.made << " " << row.entry;
+    });
+    const NumberFormat after = Stored();
+    EXPECT_EQ(std::memcmp(&after, &before, sizeof before), 0) << row.made << " " << row.entry;
   }
 }
 
