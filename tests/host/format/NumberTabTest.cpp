@@ -247,43 +247,67 @@ TEST_P(NumberStates, LookingAtTheNumberPageChangesNothing) {
   constexpr int kStatesPerRound = 6;
   test::TraceRound(GetParam());
   test::Dice dice(GetParam());
+  enum class Host { Formatting, GridScale, Options };
+  struct Target {
+    const char* name;
+    Attr<NumberFormat> attribute;
+    short labels;
+    int axis;  // of the grid and scale dialog
+  };
+  const Target y1Axis{"Y1 axis", ATTR_Y1_FORMAT, OBJ_Y1_LABELS, 0};
+  const Target groupAxis{"group axis", ATTR_X_FORMAT, OBJ_GROUP_LABELS, 3};
+  const Target dataLabels{"data labels", ATTR_DATA_FORMAT, OBJ_DATA_LABEL, 0};
+  constexpr const char* kHostNames[] = {"formatting", "grid and scale", "options"};
+  constexpr TimeUnit kUnits[] = {UNIT_DAY, UNIT_MONTH, UNIT_YEAR};
+  constexpr int kNumbersOfTheGridScaleDialog = 5;
+  constexpr int kNumbersOfTheOptionsDialog = 21;
+
   for (int state = 0; state < kStatesPerRound; ++state) {
     const wchar_t* made = dice.Among(kLocales);
     const wchar_t* viewer = dice.Among(kLocales);
     const bool time = dice.OneIn(2);
     m_chart.Load(time ? L"time" : L"column");
-    constexpr TimeUnit kUnits[] = {UNIT_DAY, UNIT_MONTH, UNIT_YEAR};
+    m_chart.Write(ATTR_DATA_LABELS_SHOWN, {SERIES_EVERY, TRUE});
     if (time) UseTimeUnit(dice.Among(kUnits));
-    const bool groupAxis = time && dice.OneIn(2);
+    const auto host = static_cast<Host>(dice.Below(std::size(kHostNames)));
+    const Target& target = host == Host::Options                       ? dataLabels
+                           : time && dice.OneIn(2)                     ? groupAxis
+                           : host == Host::Formatting && dice.OneIn(3) ? dataLabels
+                                                                       : y1Axis;
     {
       const test::ScopedLocale making(made);
       FormatMaker maker(dice, made);
-      if (!groupAxis || dice.OneIn(2)) m_chart.Write(groupAxis ? ATTR_X_FORMAT : ATTR_Y1_FORMAT, maker.Make());
+      if (!dice.OneIn(4)) m_chart.Write(target.attribute, maker.Make());
       const std::map<int, std::wstring> formats = maker.MakeCustomFormats();
       Store(formats, formats.empty() ? 0 : dice.Between(0, formats.rbegin()->first + 2));
     }
     m_chart.Draw();
+    m_chart.Select(target.labels);
     const std::string before = m_chart.Bytes();
     const std::multiset<std::wstring> profile = Texts(Stored());
     const test::ScopedLocale viewing(viewer);
-    const bool gridScale = dice.OneIn(2);
-    const auto look = [](User&) {};
-    if (gridScale) {
-      constexpr int kY1Axis = 0;
-      constexpr int kGroupAxis = 3;
-      constexpr int kNumbersPage = 5;
-      test::Drive(
-          [&] {
-            return PromptGridScaleDialog(m_window, nullptr, &m_chart.graph, m_chart.env, &m_chart.selection,
-                                         groupAxis ? kGroupAxis : kY1Axis, kNumbersPage, &m_applied, nullptr, TRUE);
-          },
-          test::ThenOk(look));
-    } else {
-      Format(groupAxis ? OBJ_GROUP_LABELS : OBJ_Y1_LABELS, look);
-    }
+    test::Drive(
+        [&] {
+          switch (host) {
+            case Host::GridScale:
+              return PromptGridScaleDialog(m_window, nullptr, &m_chart.graph, m_chart.env, &m_chart.selection,
+                                           target.axis, kNumbersOfTheGridScaleDialog, &m_applied, nullptr, TRUE);
+            case Host::Options:
+              return PromptChartOptionsDialog(m_window, nullptr, &m_chart.graph, m_chart.env, &m_chart.selection,
+                                              kNumbersOfTheOptionsDialog, &m_applied, nullptr, TRUE);
+            case Host::Formatting: break;
+          }
+          return PromptFormattingDialog(m_window, nullptr, &m_chart.graph, &m_chart.selection, m_chart.env, &m_applied,
+                                        nullptr, nullptr);
+        },
+        test::ThenOk([host](User& user) {
+          if (host == Host::Formatting) user.ChooseTab(L"Number");
+          EXPECT_TRUE(user.CurrentTab() == L"Number" || user.CurrentTab() == L"Numbers")
+              << test::Narrow(user.CurrentTab());
+        }));
     const std::string where = test::Narrow(made) + " made, " + test::Narrow(viewer) + " viewing, " +
-                              (time ? "time axis, " : "") + (groupAxis ? "group axis" : "Y1 axis") + " in the " +
-                              (gridScale ? "grid and scale" : "formatting") + " dialog";
+                              (time ? "time axis, " : "") + target.name + " in the " +
+                              kHostNames[static_cast<int>(host)] + " dialog";
     EXPECT_EQ(m_chart.Bytes(), before) << where;
     // The chart's own format may join the list; nothing leaves it.
     const std::multiset<std::wstring> after = Texts(Stored());
