@@ -122,6 +122,10 @@ TEST_F(NumberPageTest, ACurrencyMadeUnderOneLocaleIsKeptUnderAnother) {
       NumberFormat listed = before;
       SetNegativeStyle(listed, static_cast<NegativeStyle>(user.Selection(IDC_NEGATIVE_STYLE)));
       EXPECT_EQ(std::memcmp(&listed, &before, sizeof before), 0) << row.made << " " << row.entry;
+      // Its red twin differs in colour alone.
+      SetNegativeStyle(listed, NegativeStyle::RedMinus);
+      EXPECT_STREQ(FormatSample(NegativeSampleValue(2), listed), FormatSample(NegativeSampleValue(2), before));
+      if (&row == &cases[0]) user.Inspect("number-currency-of-another-viewer");
     });
     const NumberFormat after = Stored();
     EXPECT_EQ(std::memcmp(&after, &before, sizeof before), 0) << row.made << " " << row.entry;

@@ -100,14 +100,19 @@ NegativeStyle NegativeStyleOf(const NumberFormat& format) {
 }
 
 void SetNegativeStyle(NumberFormat& format, NegativeStyle style) {
-  // The style that an amount has already is its own form, which another viewer's conventions would replace.
-  if (style == NegativeStyleOf(format)) return;
-  const bool minus = style == NegativeStyle::Minus || style == NegativeStyle::RedMinus;
+  const auto isMinus = [](NegativeStyle any) { return any == NegativeStyle::Minus || any == NegativeStyle::RedMinus; };
+  const NegativeStyle current = NegativeStyleOf(format);
+  if (style == current) return;
+  const bool minus = isMinus(style);
   const bool red = style == NegativeStyle::RedMinus || style == NegativeStyle::RedCustomary;
-  format.negativeCurrencyFormat = GetLocaleNumber(LOCALE_INEGCURR, ConventionsOf(format));
-  const auto* forms = std::ranges::find(kNegativeForms, format.negativeCurrencyFormat, &NegativeForms::parentheses);
-  if (minus && format.kind == NUMFMT_CURRENCY && forms != std::end(kNegativeForms)) {
-    format.negativeCurrencyFormat = forms->minus;
+  // The form that an amount has already may be another viewer's, whose conventions it keeps while only its colour
+  // changes.
+  if (minus != isMinus(current)) {
+    format.negativeCurrencyFormat = GetLocaleNumber(LOCALE_INEGCURR, ConventionsOf(format));
+    const auto* forms = std::ranges::find(kNegativeForms, format.negativeCurrencyFormat, &NegativeForms::parentheses);
+    if (minus && format.kind == NUMFMT_CURRENCY && forms != std::end(kNegativeForms)) {
+      format.negativeCurrencyFormat = forms->minus;
+    }
   }
   format.negativeStyle = style == NegativeStyle::RedMinus;
   SetFieldText(format.negativeColor, red ? L"RED" : L"");

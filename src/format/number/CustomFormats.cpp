@@ -32,6 +32,10 @@ constexpr const wchar_t* kBuiltInFormats[] = {
 constexpr std::pair<const wchar_t*, LCTYPE> kLocalSymbols[] = {
     {L"/", LOCALE_SDATE}, {L":", LOCALE_STIME}, {L"$", LOCALE_SCURRENCY}};
 
+// The count may be damaged, and a version that knows more formats may have stored some: the list is every value that is
+// a format, and the others stay as they are stored.
+CNumberedProfileList StoredFormats() { return CNumberedProfileList(kSection, kCountEntry); }
+
 }  // namespace
 
 std::vector<CString> BuiltInCustomFormats() {
@@ -54,14 +58,6 @@ bool IsCustomFormat(const CString& text) {
   SetFieldText(format.customFormat, text);
   return FormatValue(0, format).has_value();
 }
-
-namespace {
-
-// The count may be damaged, and a version that knows more formats may have stored some: the list is every value that is
-// a format, and the others stay as they are stored.
-CNumberedProfileList StoredFormats() { return CNumberedProfileList(kSection, kCountEntry); }
-
-}  // namespace
 
 std::vector<CString> LoadCustomFormats() { return StoredFormats().Load(IsCustomFormat); }
 
