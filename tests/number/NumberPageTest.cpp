@@ -1,6 +1,7 @@
 #include "number/NumberPageTest.h"
 
 #include <cstring>
+#include <cwchar>
 
 #include "format/number/Currencies.h"
 #include "support/Windows.h"
@@ -130,6 +131,16 @@ TEST_F(NumberPageTest, ACurrencyMadeUnderOneLocaleIsKeptUnderAnother) {
     const NumberFormat after = Stored();
     EXPECT_EQ(std::memcmp(&after, &before, sizeof before), 0) << row.made << " " << row.entry;
   }
+}
+
+TEST_F(NumberPageTest, AScientificFormatKeepsTheLetterOfItsExponent) {
+  NumberFormat format{};
+  GetAdvFormat(NUMFMT_ID_GENERAL, &format);
+  format.kind = NUMFMT_SCIENTIFIC;
+  std::wcscpy(format.exponentLetter, L"E");
+  m_graph.SetAttrSI(ATTR_Y1_FORMAT, format);
+  Open([](User& user) { EXPECT_EQ(user.Text(IDC_NUMBER_SAMPLE), L"1.23E+04"); });
+  EXPECT_STREQ(Stored().exponentLetter, L"E");
 }
 
 TEST_F(NumberPageTest, EveryCurrencyEntryIsFoundAgain) {

@@ -65,8 +65,9 @@ BOOL CNumberFormatNumberTab::OnInitDialog() {
     case NumberCategory::Currency: InitCurrency(format); break;
     case NumberCategory::Percent: format.kind = NUMFMT_PERCENT; break;
     case NumberCategory::Scientific:
+      // A host may have chosen another letter, which the page has no control for.
+      if (format.kind != NUMFMT_SCIENTIFIC) SetFieldText(format.exponentLetter, L"e");
       format.kind = NUMFMT_SCIENTIFIC;
-      SetFieldText(format.exponentLetter, L"e");
       break;
     default: InitNumber(format);
   }

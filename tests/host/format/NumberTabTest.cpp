@@ -98,7 +98,7 @@ class FormatMaker {
     format.decimals = m_dice.Between(0, 9);
     switch (format.kind) {
       case NUMFMT_NUMBER: MakeNumber(format); break;
-      case NUMFMT_SCIENTIFIC: Copy(format.exponentLetter, L"e"); break;
+      case NUMFMT_SCIENTIFIC: Copy(format.exponentLetter, m_dice.OneIn(2) ? L"e" : L"E"); break;
       case NUMFMT_FRACTION: format.decimals = m_dice.Between(1, 3); break;
       case NUMFMT_CURRENCY: MakeAmount(format); break;
       case NUMFMT_DATE:
