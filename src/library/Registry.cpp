@@ -6,6 +6,7 @@
 #include <cstring>
 #include <cwchar>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "mfc/Archive.h"
@@ -71,6 +72,24 @@ BOOL CRegistry::VerifyKey(HKEY root, LPCWSTR path) {
 
 BOOL CRegistry::VerifyValue(LPCWSTR name) {
   return Record(RegQueryValueExW(m_key, name, nullptr, nullptr, nullptr, nullptr));
+}
+
+BOOL CRegistry::GetValueNames(std::vector<CString>& names) {
+  DWORD count = 0;
+  DWORD longestName = 0;
+  LSTATUS status = RegQueryInfoKeyW(m_key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &count, &longestName,
+                                    nullptr, nullptr, nullptr);
+  std::vector<CString> found;
+  std::wstring name(longestName + 1, L'\0');
+  for (DWORD index = 0; status == ERROR_SUCCESS && index < count; ++index) {
+    DWORD length = static_cast<DWORD>(name.size());
+    status = RegEnumValueW(m_key, index, name.data(), &length, nullptr, nullptr, nullptr, nullptr);
+    if (status == ERROR_SUCCESS) found.emplace_back(name.c_str());
+  }
+  // A value removed meanwhile ends the walk early; what was found so far is all there is.
+  if (status == ERROR_NO_MORE_ITEMS) status = ERROR_SUCCESS;
+  if (status == ERROR_SUCCESS) names = std::move(found);
+  return Record(status);
 }
 
 BOOL CRegistry::ReadInt(LPCWSTR name, int* value) {

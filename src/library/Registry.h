@@ -29,6 +29,8 @@ class CRegistry : public CObject {
   BOOL VerifyKey(HKEY root, LPCWSTR path);
   BOOL VerifySubKey(LPCWSTR path) { return VerifyKey(m_key, path); }
   BOOL VerifyValue(LPCWSTR name);
+  /// The names of the current key's values, in the order the registry keeps them.
+  BOOL GetValueNames(std::vector<CString>& names);
 
   /// These two take a value of any type; a text holds a number in decimal, as a person who mends a setting writes it.
   BOOL ReadInt(LPCWSTR name, int* value);

@@ -70,6 +70,13 @@ BOOL CTolvaDialogsDLL::HasProfileValue(LPCWSTR section, LPCWSTR entry) {
   return OpenSection(section, KEY_READ) && m_registry.VerifyValue(entry);
 }
 
+std::vector<CString> CTolvaDialogsDLL::GetProfileEntries(LPCWSTR section) {
+  const KeyCloser closer(m_registry);
+  std::vector<CString> names;
+  if (OpenSection(section, KEY_READ)) m_registry.GetValueNames(names);
+  return names;
+}
+
 BOOL CTolvaDialogsDLL::DeleteProfileValue(LPCWSTR section, LPCWSTR entry) {
   const KeyCloser closer(m_registry);
   return OpenSection(section) && m_registry.DeleteValue(entry);

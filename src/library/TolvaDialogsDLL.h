@@ -2,6 +2,8 @@
 
 #include <qmlocale/qmlocale.h>
 
+#include <vector>
+
 #include "library/Registry.h"
 #include "mfc/String.h"
 #include "mfc/WinApp.h"
@@ -20,6 +22,8 @@ class CTolvaDialogsDLL final : public CWinApp {
   BOOL WriteProfileInt(LPCWSTR section, LPCWSTR entry, int value) override;
   BOOL WriteProfileString(LPCWSTR section, LPCWSTR entry, LPCWSTR value) override;
   BOOL HasProfileValue(LPCWSTR section, LPCWSTR entry);
+  /// The names of the section's values; none when it is missing.
+  std::vector<CString> GetProfileEntries(LPCWSTR section);
   /// FALSE when there was no such value.
   BOOL DeleteProfileValue(LPCWSTR section, LPCWSTR entry);
 

@@ -1,9 +1,6 @@
 #include "presets/PicturesPresetDialog.h"
 
-#include <string>
-
 #include "engine/Graph.h"
-#include "library/TolvaDialogsDLL.h"
 #include "mfc/CommonDialogs.h"
 #include "presets/ClipArt.h"
 #include "presets/PicturePresetInfo.h"
@@ -14,9 +11,7 @@ namespace {
 
 using Origin = CPicturePresetInfo::Origin;
 
-/// Its values are named "0", "1", "2" and so on, up to the first that is missing.
 constexpr wchar_t kCustomSection[] = L"Custom Pictures";
-constexpr wchar_t kNotFound[] = L"NOT FOUND";
 
 constexpr wchar_t kDefaultExtension[] = L"*.WMF";
 constexpr wchar_t kFilter[] = L"Metafiles (*.WMF)|*.WMF||";
@@ -32,13 +27,12 @@ constexpr ToolTip kToolTips[] = {
     {IDC_BROWSE_PICTURE, IDS_TIP_BROWSE_PICTURE},
 };
 
-CString CustomEntry(int number) { return std::to_wstring(number); }
-
 }  // namespace
 
 CPicturesPresetDialog::CPicturesPresetDialog(CWnd* parent, CWnd* view, CGraph* graph, CSelList* selection,
                                              PresetTargetKind target, BOOL showApply)
-    : CFlippablePresetDialog(IDD_PICTURES, parent, view, graph, selection, target, showApply) {}
+    : CFlippablePresetDialog(IDD_PICTURES, parent, view, graph, selection, target, showApply),
+      m_customPictures(kCustomSection) {}
 
 const MessageMap& CPicturesPresetDialog::GetMessageMap() const {
   static const MessageMap map{CFlippablePresetDialog::GetMessageMap(),
@@ -100,20 +94,19 @@ std::unique_ptr<CPresetObject> CPicturesPresetDialog::CreateDefaultPreset(const 
 }
 
 void CPicturesPresetDialog::ListCustomPictures() {
-  for (int number = 0;; ++number) {
-    const CString path = theApp.GetProfileString(kCustomSection, CustomEntry(number), kNotFound);
-    if (path == kNotFound) return;
-    if (SECFileSystem::FileExists(path)) ListPreset(std::make_unique<CPicturePresetInfo>(this, path, Origin::Custom));
+  const auto exists = [](const CString& path) { return SECFileSystem::FileExists(path) != FALSE; };
+  for (const CString& path : m_customPictures.Load(exists)) {
+    ListPreset(std::make_unique<CPicturePresetInfo>(this, path, Origin::Custom));
   }
 }
 
-void CPicturesPresetDialog::StoreCustomPictures() const {
-  int number = 0;
+void CPicturesPresetDialog::StoreCustomPictures() {
+  std::vector<CString> paths;
   for (int index = 0; index < GetPresetCount(); ++index) {
     const auto& picture = PresetAt<CPicturePresetInfo>(index);
-    if (picture.IsCustom()) theApp.WriteProfileString(kCustomSection, CustomEntry(number++), picture.GetPath());
+    if (picture.IsCustom()) paths.push_back(picture.GetPath());
   }
-  while (theApp.DeleteProfileValue(kCustomSection, CustomEntry(number))) ++number;
+  m_customPictures.Save(paths);
 }
 
 void CPicturesPresetDialog::OnBrowse() {

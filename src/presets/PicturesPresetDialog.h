@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/NumberedProfileList.h"
 #include "mfc/TabCtrl.h"
 #include "presets/FlippablePresetDialog.h"
 
@@ -28,11 +29,13 @@ class CPicturesPresetDialog final : public CFlippablePresetDialog {
   /// Only a flat chart can repeat a picture for each grid unit.
   bool AllowsPictograph() const;
   void ListCustomPictures();
-  void StoreCustomPictures() const;
+  void StoreCustomPictures();
   void OnBrowse();
   /// The hidden tabs that name where the pictures come from: this library, and clip art when there is any.
   void AddVendorTabs();
   bool ListsClipArt() const;
 
   CTabCtrl m_vendors;
+  /// The user's pictures. One whose file is away is not listed, and is kept for when it is back.
+  CNumberedProfileList m_customPictures;
 };

@@ -162,6 +162,7 @@ TEST_F(OptionGroups, PieRadiosMindTheNumberOfGroups) {
     page.InitCircularPie2DCheck();
   };
   m_chart.Write(ATTR_CHART_TYPE, {MAJOR_PIE, MINOR_MULTIPLE_PIES});
+  m_chart.Write(ATTR_Y1_FORMAT_ID, static_cast<short>(NUMFMT_ID_PERCENT));
   Open(arm, [](User& user) {
     user.Click(IDC_PROPORTIONAL_PIES);
     user.Click(IDC_RING_PIE);
@@ -169,7 +170,7 @@ TEST_F(OptionGroups, PieRadiosMindTheNumberOfGroups) {
   });
   EXPECT_EQ(m_chart.Read(ATTR_CHART_TYPE).minor, MINOR_PROPORTIONAL_RINGS);
   EXPECT_EQ(m_chart.Read(ATTR_PIE_DEPTH), 0);
-  EXPECT_NE(m_chart.Read(ATTR_PIE_TOTAL_FORMAT).kind, NUMFMT_UNSET);
+  EXPECT_EQ(m_chart.Read(ATTR_PIE_TOTAL_FORMAT).kind, NUMFMT_GENERAL);
 
   m_chart.Load(L"pie");
   Open(arm, [](User& user) {

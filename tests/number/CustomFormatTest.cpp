@@ -34,8 +34,10 @@ TEST_F(CustomFormats, ATypedFormatIsUsedAtOnceAndListedFromThenOn) {
     EXPECT_EQ(user.Text(IDC_NUMBER_SAMPLE), L"12,345.0 kg");
     user.Press(VK_TAB);
     EXPECT_TRUE(user.IsEnabled(IDC_REMOVE_CUSTOM_FORMAT));
+    // The sample shows a long text as the chart draws it.
     user.Type(IDC_CUSTOM_FORMAT, longFormat);
-    EXPECT_EQ(user.Text(IDC_NUMBER_SAMPLE), L"SdtFormat Failed!!");
+    EXPECT_EQ(user.Text(IDC_NUMBER_SAMPLE), L"12345 " + std::wstring(150, L'x'));
+    EXPECT_EQ(std::wstring(Stored().customFormat), longFormat);
     user.Press(VK_RETURN);
   });
   EXPECT_EQ(theApp.GetProfileInt(L"NumberFormat\\Custom", L"Nb of Custom Formats", 0), 2u);
@@ -71,6 +73,48 @@ TEST_F(CustomFormats, ACountThatDisagreesWithTheFormatsLosesNoneAndAddsNoBlank) 
     EXPECT_EQ(LoadCustomFormats(), (std::vector<CString>{L"0 a", L"0 b", L"0 c"}));
     EXPECT_EQ(theApp.GetProfileInt(L"NumberFormat\\Custom", L"Nb of Custom Formats", 0), 3u);
     EXPECT_FALSE(theApp.HasProfileValue(L"NumberFormat\\Custom", L"3"));
+  }
+}
+
+// What the profile holds is listed whatever numbers are missing; a text that is no format to this version is not
+// listed, and no saving removes it or a format that follows a gap.
+TEST_F(CustomFormats, AGapOrAnUnreadableFormatLosesNoStoredFormat) {
+  const std::wstring key = m_sandbox.KeyPath() + L"NumberFormat\\Custom";
+  const auto put = [&](const wchar_t* name, const wchar_t* text) {
+    RegSetKeyValueW(HKEY_CURRENT_USER, key.c_str(), name, REG_SZ, text, static_cast<DWORD>((wcslen(text) + 1) * 2));
+  };
+  const std::function<void(User&)> endings[] = {
+      [](User& user) { user.Press(VK_RETURN); },
+      [](User& user) { user.Press(VK_ESCAPE); },
+  };
+  for (const bool firstMissing : {false, true}) {
+    for (const auto& ending : endings) {
+      RegDeleteTreeW(HKEY_CURRENT_USER, key.c_str());
+      m_graph.SetAttrSI(ATTR_Y1_FORMAT, NumberFormat{});
+      if (!firstMissing) put(L"0", L"0 \"kg\"");
+      put(L"1", L"[Yellow]#,##0");
+      put(L"2", L"0 [Unknown]");
+      put(L"3", L"[Cyan]0.00 \"s\"");
+      put(L"5", L"[Color10]0");
+      theApp.WriteProfileInt(L"NumberFormat\\Custom", L"Nb of Custom Formats", 4);
+      Texts listed = {L"[Yellow]#,##0", L"[Cyan]0.00 \"s\"", L"[Color10]0"};
+      if (!firstMissing) listed.insert(listed.begin(), L"0 \"kg\"");
+      Open([&](User& user) {
+        user.Pick(IDC_NUMBER_CATEGORY, L"Custom");
+        EXPECT_EQ(UsersEntries(user), listed);
+        user.Type(IDC_CUSTOM_FORMAT, L"0.0 \"new\"");
+        ending(user);
+      });
+      std::vector<CString> stored(listed.begin(), listed.end());
+      stored.emplace_back(L"0.0 \"new\"");
+      EXPECT_EQ(LoadCustomFormats(), stored);
+      EXPECT_EQ(theApp.GetProfileString(L"NumberFormat\\Custom", L"2"), L"0 [Unknown]");
+      const UINT count = theApp.GetProfileInt(L"NumberFormat\\Custom", L"Nb of Custom Formats", 0);
+      EXPECT_GE(count, stored.size() + 1);
+      for (UINT number = count; number < count + 2; ++number) {
+        EXPECT_FALSE(theApp.HasProfileValue(L"NumberFormat\\Custom", CString::Formatted(L"%d", number)));
+      }
+    }
   }
 }
 

@@ -1,5 +1,8 @@
 #include "number/NumberPageTest.h"
 
+#include <cstring>
+#include <cwchar>
+
 #include "format/number/Currencies.h"
 #include "support/Windows.h"
 
@@ -89,6 +92,55 @@ TEST_F(NumberPageTest, ACurrencyBringsItsConventionsAndIsFoundAgain) {
     });
     EXPECT_EQ(Stored().currencyLocale, row.locale);
   }
+}
+
+// An amount keeps the form that it was made in when another viewer opens it: the list, the sample and the chart agree.
+TEST_F(NumberPageTest, ACurrencyMadeUnderOneLocaleIsKeptUnderAnother) {
+  const struct {
+    const wchar_t *made, *entry, *viewing, *shown;
+  } cases[] = {
+      {L"de-DE", L"€", L"en-US", L"€"},
+      {L"de-DE", L"€ Preferred Viewing Locale", L"en-US", L"€"},
+      {L"de-DE", L"USD", L"fr-FR", L"USD"},
+      {L"ja-JP", L"￥ Preferred Viewing Locale", L"de-DE", L"￥ Japanese"},
+      {L"en-US", L"£ English (United Kingdom)", L"ja-JP", L"£ English (United Kingdom)"},
+  };
+  for (const auto& row : cases) {
+    m_graph.SetAttrSI(ATTR_Y1_FORMAT, NumberFormat{});
+    {
+      const test::ScopedLocale made(row.made);
+      Open([&](User& user) {
+        user.Pick(IDC_NUMBER_CATEGORY, L"Currency");
+        user.Pick(IDC_CURRENCY, row.entry);
+        user.Pick(IDC_NEGATIVE_STYLE, static_cast<int>(NegativeStyle::Minus));
+      });
+    }
+    const NumberFormat before = Stored();
+    const test::ScopedLocale viewing(row.viewing);
+    Open([&](User& user) {
+      EXPECT_EQ(user.SelectedText(IDC_CURRENCY), row.shown) << row.made << " " << row.entry;
+      EXPECT_STREQ(user.Text(IDC_NUMBER_SAMPLE).c_str(), FormatSample(12345, before));
+      NumberFormat listed = before;
+      SetNegativeStyle(listed, static_cast<NegativeStyle>(user.Selection(IDC_NEGATIVE_STYLE)));
+      EXPECT_EQ(std::memcmp(&listed, &before, sizeof before), 0) << row.made << " " << row.entry;
+      // Its red twin differs in colour alone.
+      SetNegativeStyle(listed, NegativeStyle::RedMinus);
+      EXPECT_STREQ(FormatSample(NegativeSampleValue(2), listed), FormatSample(NegativeSampleValue(2), before));
+      if (&row == &cases[0]) user.Inspect("number-currency-of-another-viewer");
+    });
+    const NumberFormat after = Stored();
+    EXPECT_EQ(std::memcmp(&after, &before, sizeof before), 0) << row.made << " " << row.entry;
+  }
+}
+
+TEST_F(NumberPageTest, AScientificFormatKeepsTheLetterOfItsExponent) {
+  NumberFormat format{};
+  GetAdvFormat(NUMFMT_ID_GENERAL, &format);
+  format.kind = NUMFMT_SCIENTIFIC;
+  std::wcscpy(format.exponentLetter, L"E");
+  m_graph.SetAttrSI(ATTR_Y1_FORMAT, format);
+  Open([](User& user) { EXPECT_EQ(user.Text(IDC_NUMBER_SAMPLE), L"1.23E+04"); });
+  EXPECT_STREQ(Stored().exponentLetter, L"E");
 }
 
 TEST_F(NumberPageTest, EveryCurrencyEntryIsFoundAgain) {

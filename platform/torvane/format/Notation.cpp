@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <iterator>
+#include <string>
 
 #include "torvane/format/Decimal.h"
 
@@ -15,6 +16,22 @@ constexpr int kGeneralDigits = 11;
 constexpr int kGeneralMinExponent = -6;
 constexpr int kGeneralMaxExponent = 14;
 constexpr int kGeneralExponentDigits = 2;
+
+/// "[Color1]" to "[Color56]": the palette that such formats number, whose first eight are the named colours.
+constexpr COLORREF kPalette[] = {
+    RGB(0, 0, 0),       RGB(255, 255, 255), RGB(255, 0, 0),     RGB(0, 255, 0),     RGB(0, 0, 255),
+    RGB(255, 255, 0),   RGB(255, 0, 255),   RGB(0, 255, 255),   RGB(128, 0, 0),     RGB(0, 128, 0),
+    RGB(0, 0, 128),     RGB(128, 128, 0),   RGB(128, 0, 128),   RGB(0, 128, 128),   RGB(192, 192, 192),
+    RGB(128, 128, 128), RGB(153, 153, 255), RGB(153, 51, 102),  RGB(255, 255, 204), RGB(204, 255, 255),
+    RGB(102, 0, 102),   RGB(255, 128, 128), RGB(0, 102, 204),   RGB(204, 204, 255), RGB(0, 0, 128),
+    RGB(255, 0, 255),   RGB(255, 255, 0),   RGB(0, 255, 255),   RGB(128, 0, 128),   RGB(128, 0, 0),
+    RGB(0, 128, 128),   RGB(0, 0, 255),     RGB(0, 204, 255),   RGB(204, 255, 255), RGB(204, 255, 204),
+    RGB(255, 255, 153), RGB(153, 204, 255), RGB(255, 153, 204), RGB(204, 153, 255), RGB(255, 204, 153),
+    RGB(51, 102, 255),  RGB(51, 204, 204),  RGB(153, 204, 0),   RGB(255, 204, 0),   RGB(255, 153, 0),
+    RGB(255, 102, 0),   RGB(102, 102, 153), RGB(150, 150, 150), RGB(0, 51, 102),    RGB(51, 153, 102),
+    RGB(0, 51, 0),      RGB(51, 51, 0),     RGB(153, 51, 0),    RGB(153, 51, 102),  RGB(51, 51, 153),
+    RGB(51, 51, 51),
+};
 
 }  // namespace
 
@@ -63,11 +80,24 @@ std::wstring GeneralText(double value) {
 
 std::optional<COLORREF> NamedColor(std::wstring_view name) {
   static constexpr std::pair<std::wstring_view, COLORREF> kColors[] = {
-      {L"RED", RGB(255, 0, 0)}, {L"GREEN", RGB(0, 255, 0)}, {L"BLUE", RGB(0, 0, 255)}};
+      {L"BLACK", RGB(0, 0, 0)},       {L"BLUE", RGB(0, 0, 255)},      {L"CYAN", RGB(0, 255, 255)},
+      {L"GREEN", RGB(0, 255, 0)},     {L"MAGENTA", RGB(255, 0, 255)}, {L"RED", RGB(255, 0, 0)},
+      {L"WHITE", RGB(255, 255, 255)}, {L"YELLOW", RGB(255, 255, 0)},
+  };
+  const auto same = [](std::wstring_view text, std::wstring_view known) {
+    return text.size() == known.size() && _wcsnicmp(text.data(), known.data(), known.size()) == 0;
+  };
   for (const auto& [known, color] : kColors) {
-    if (name.size() == known.size() && _wcsnicmp(name.data(), known.data(), known.size()) == 0) return color;
+    if (same(name, known)) return color;
   }
-  return std::nullopt;
+  constexpr std::wstring_view kNumbered = L"COLOR";
+  if (name.size() <= kNumbered.size() || !same(name.substr(0, kNumbered.size()), kNumbered)) return std::nullopt;
+  const std::wstring_view digits = name.substr(kNumbered.size());
+  constexpr size_t kMostDigits = 2;
+  if (digits.size() > kMostDigits || digits.find_first_not_of(L"0123456789") != digits.npos) return std::nullopt;
+  const int number = _wtoi(std::wstring(digits).c_str());
+  if (number < 1 || number > std::ssize(kPalette)) return std::nullopt;
+  return kPalette[number - 1];
 }
 
 }  // namespace torvane

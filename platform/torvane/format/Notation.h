@@ -29,7 +29,8 @@ std::wstring ExponentText(int exponent, int minDigits, bool showPlus);
 /// A number without a specific format: as many digits as it needs, and an exponent when it is very large or small.
 std::wstring GeneralText(double value);
 
-/// Knows "Red", "Green" and "Blue", in any case.
+/// Knows the eight colours that formats name (Black, Blue, Cyan, Green, Magenta, Red, White, Yellow) and the numbered
+/// ones from "Color1" to "Color56", in any case.
 std::optional<COLORREF> NamedColor(std::wstring_view name);
 
 }  // namespace torvane

@@ -182,7 +182,10 @@ NumberFormat DateFormat(NumberFormat format, const TimeAxisInfo& scale) {
   const std::wstring_view pattern = scale.majorUnit == UNIT_YEAR    ? L"yyyy"
                                     : scale.majorUnit == UNIT_MONTH ? (yearFirst ? L"yy'-'MMM" : L"MMM'-'yy")
                                                                     : L"d MMM";
-  format.datePattern[pattern.copy(format.datePattern, NUMFMT_PATTERN_SIZE - 1)] = L'\0';
+  // Nothing of the pattern it replaces is left behind the terminator, so that a client that compares the records whole
+  // sees the format that is drawn.
+  std::ranges::fill(format.datePattern, L'\0');
+  pattern.copy(format.datePattern, NUMFMT_PATTERN_SIZE - 1);
   return format;
 }
 

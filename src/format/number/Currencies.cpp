@@ -32,6 +32,13 @@ LCID ConventionsOf(const NumberFormat& format) {
   return format.currencyLocale == NUMFMT_NEUTRAL_LOCALE ? LANG_USER_DEFAULT : format.currencyLocale;
 }
 
+/// A locale's symbol as a record holds it.
+CString StoredSymbol(LCID locale) {
+  NumberFormat format{};
+  SetFieldText(format.currencySymbol, GetLocaleText(LOCALE_SCURRENCY, locale));
+  return FieldText(format.currencySymbol).TrimRight();
+}
+
 CString EntryName(int entry) {
   if (!IsLocaleEntry(entry)) return entry == kEuroEntry ? kEuroSign : kCurrencyCodes[entry - kEuroEntry - 1];
   const auto [language, name] = kCurrencyLocales[entry];
@@ -47,11 +54,18 @@ std::vector<CString> CurrencyNames() {
 }
 
 int CurrencyOf(const NumberFormat& format) {
-  const auto* row = std::ranges::find(kCurrencyLocales, format.currencyLocale, &CurrencyLocale::language);
-  if (row != std::end(kCurrencyLocales)) return static_cast<int>(row - kCurrencyLocales);
   const CString symbol = FieldText(format.currencySymbol).TrimRight();
+  const auto* row = std::ranges::find(kCurrencyLocales, format.currencyLocale, &CurrencyLocale::language);
+  // The viewer's entry shows the viewer's symbol, and an amount made by another viewer is found by its own.
+  const bool madeByAnotherViewer = row == std::begin(kCurrencyLocales) && symbol != StoredSymbol(LANG_USER_DEFAULT);
+  if (row != std::end(kCurrencyLocales) && !madeByAnotherViewer) return static_cast<int>(row - kCurrencyLocales);
   for (int entry = kEuroEntry; entry < kEntryCount; ++entry) {
     if (symbol.CompareNoCase(EntryName(entry)) == 0) return entry;
+  }
+  if (madeByAnotherViewer) {
+    for (int entry = 1; entry < kEuroEntry; ++entry) {
+      if (symbol == StoredSymbol(kCurrencyLocales[entry].language)) return entry;
+    }
   }
   return 0;
 }
@@ -86,12 +100,19 @@ NegativeStyle NegativeStyleOf(const NumberFormat& format) {
 }
 
 void SetNegativeStyle(NumberFormat& format, NegativeStyle style) {
-  const bool minus = style == NegativeStyle::Minus || style == NegativeStyle::RedMinus;
+  const auto isMinus = [](NegativeStyle any) { return any == NegativeStyle::Minus || any == NegativeStyle::RedMinus; };
+  const NegativeStyle current = NegativeStyleOf(format);
+  if (style == current) return;
+  const bool minus = isMinus(style);
   const bool red = style == NegativeStyle::RedMinus || style == NegativeStyle::RedCustomary;
-  format.negativeCurrencyFormat = GetLocaleNumber(LOCALE_INEGCURR, ConventionsOf(format));
-  const auto* forms = std::ranges::find(kNegativeForms, format.negativeCurrencyFormat, &NegativeForms::parentheses);
-  if (minus && format.kind == NUMFMT_CURRENCY && forms != std::end(kNegativeForms)) {
-    format.negativeCurrencyFormat = forms->minus;
+  // The form that an amount has already may be another viewer's, whose conventions it keeps while only its colour
+  // changes.
+  if (minus != isMinus(current)) {
+    format.negativeCurrencyFormat = GetLocaleNumber(LOCALE_INEGCURR, ConventionsOf(format));
+    const auto* forms = std::ranges::find(kNegativeForms, format.negativeCurrencyFormat, &NegativeForms::parentheses);
+    if (minus && format.kind == NUMFMT_CURRENCY && forms != std::end(kNegativeForms)) {
+      format.negativeCurrencyFormat = forms->minus;
+    }
   }
   format.negativeStyle = style == NegativeStyle::RedMinus;
   SetFieldText(format.negativeColor, red ? L"RED" : L"");

@@ -1,10 +1,8 @@
 #include "format/number/CustomFormats.h"
 
-#include <torvane/format.h>
-
 #include "format/number/FormatRecord.h"
 #include "library/LocaleInfo.h"
-#include "library/TolvaDialogsDLL.h"
+#include "library/NumberedProfileList.h"
 
 namespace {
 
@@ -34,10 +32,9 @@ constexpr const wchar_t* kBuiltInFormats[] = {
 constexpr std::pair<const wchar_t*, LCTYPE> kLocalSymbols[] = {
     {L"/", LOCALE_SDATE}, {L":", LOCALE_STIME}, {L"$", LOCALE_SCURRENCY}};
 
-// Room for every digit and text that a format of the largest size can ask for.
-constexpr int kShownCapacity = 4 * NUMFMT_CUSTOM_SIZE;
-
-CString EntryName(int index) { return CString::Formatted(L"%d", index); }
+// The count may be damaged, and a version that knows more formats may have stored some: the list is every value that is
+// a format, and the others stay as they are stored.
+CNumberedProfileList StoredFormats() { return CNumberedProfileList(kSection, kCountEntry); }
 
 }  // namespace
 
@@ -59,24 +56,13 @@ bool IsCustomFormat(const CString& text) {
   NumberFormat format{};
   format.kind = NUMFMT_CUSTOM;
   SetFieldText(format.customFormat, text);
-  wchar_t shown[kShownCapacity];
-  return StdFormat(0, &format, 0, shown, kShownCapacity) != 0;
+  return FormatValue(0, format).has_value();
 }
 
-// The count may be damaged, so the formats are the values that follow one another from the first, and an empty value
-// is none. Saving removes what lies beyond them.
-std::vector<CString> LoadCustomFormats() {
-  std::vector<CString> formats;
-  for (int index = 0; theApp.HasProfileValue(kSection, EntryName(index)); ++index) {
-    const CString format = theApp.GetProfileString(kSection, EntryName(index));
-    if (!format.IsEmpty() && IsCustomFormat(format)) formats.push_back(format);
-  }
-  return formats;
-}
+std::vector<CString> LoadCustomFormats() { return StoredFormats().Load(IsCustomFormat); }
 
 void SaveCustomFormats(std::span<const CString> formats) {
-  int count = 0;
-  for (const CString& format : formats) theApp.WriteProfileString(kSection, EntryName(count++), format);
-  theApp.WriteProfileInt(kSection, kCountEntry, count);
-  while (theApp.DeleteProfileValue(kSection, EntryName(count))) ++count;
+  CNumberedProfileList stored = StoredFormats();
+  stored.Load(IsCustomFormat);
+  stored.Save(formats);
 }

@@ -14,6 +14,6 @@ CString CustomFormatForViewingLocale(CString format);
 /// Whether the engine can show numbers by the text. What a chart file or the settings bring need not be a format.
 bool IsCustomFormat(const CString& text);
 
-/// The user's formats are kept in the settings profile; those that are no format are left out.
+/// The user's formats are kept in the settings profile; those that are no format are left out of the list, and kept.
 std::vector<CString> LoadCustomFormats();
 void SaveCustomFormats(std::span<const CString> formats);

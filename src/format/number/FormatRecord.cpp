@@ -12,7 +12,8 @@ namespace {
 constexpr double kSampleNumber = 12345;
 constexpr double kSampleFraction = 123.45;
 constexpr double kSampleMoment = 37294.51;
-constexpr int kSampleCapacity = 128;
+// Room for every digit and text that a format of the largest size makes of such values, as the chart draws them all.
+constexpr int kSampleCapacity = 4 * NUMFMT_CUSTOM_SIZE;
 
 struct Abbreviation {
   double divisor;
@@ -64,9 +65,14 @@ double SampleValue(const NumberFormat& format) {
   }
 }
 
-CString FormatSample(double value, const NumberFormat& format) {
+std::optional<CString> FormatValue(double value, const NumberFormat& format) {
   wchar_t text[kSampleCapacity];
-  return StdFormat(value, &format, 0, text, kSampleCapacity) ? text : L"SdtFormat Failed!!";
+  if (!StdFormat(value, &format, 0, text, kSampleCapacity)) return std::nullopt;
+  return CString(text);
+}
+
+CString FormatSample(double value, const NumberFormat& format) {
+  return FormatValue(value, format).value_or(L"SdtFormat Failed!!");
 }
 
 int AbbreviationOf(const NumberFormat& format) {

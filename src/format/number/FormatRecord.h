@@ -3,6 +3,7 @@
 
 #include <torvane/records.h>
 
+#include <optional>
 #include <span>
 
 #include "mfc/String.h"
@@ -29,7 +30,9 @@ void SetFieldText(std::span<wchar_t> field, const CString& text);
 
 /// The value that shows best what a format does.
 double SampleValue(const NumberFormat& format);
-/// The engine's text for a value.
+/// The engine's text for a value, which any format that the chart can draw gives; nothing when the engine refuses it.
+std::optional<CString> FormatValue(double value, const NumberFormat& format);
+/// The same, or the failure that a sample shows.
 CString FormatSample(double value, const NumberFormat& format);
 
 /// Abbreviations, by their entries in the list: none, thousands, millions, billions.

@@ -65,8 +65,9 @@ BOOL CNumberFormatNumberTab::OnInitDialog() {
     case NumberCategory::Currency: InitCurrency(format); break;
     case NumberCategory::Percent: format.kind = NUMFMT_PERCENT; break;
     case NumberCategory::Scientific:
+      // A host may have chosen another letter, which the page has no control for.
+      if (format.kind != NUMFMT_SCIENTIFIC) SetFieldText(format.exponentLetter, L"e");
       format.kind = NUMFMT_SCIENTIFIC;
-      SetFieldText(format.exponentLetter, L"e");
       break;
     default: InitNumber(format);
   }
@@ -99,11 +100,9 @@ void CNumberFormatNumberTab::InitCurrency(NumberFormat& format) {
   m_currencies.SetDroppedWidth(GetClientRect().Width());
   const int currency = CurrencyOf(format);
   m_currencies.SetCurSel(currency);
-
-  const int32_t chosenNegativeFormat = format.negativeCurrencyFormat;
-  SetCurrency(format, currency, true);
-  // Merely opening the page must not turn the user's minus sign back into parentheses.
-  if (format.kind == NUMFMT_CURRENCY) format.negativeCurrencyFormat = chosenNegativeFormat;
+  // An amount keeps the conventions it was made with, which may be another viewer's; only a record that becomes an
+  // amount now takes those of its entry.
+  if (format.kind != NUMFMT_CURRENCY) SetCurrency(format, currency, true);
   format.kind = NUMFMT_CURRENCY;
   m_negativeStyles.SetCurSel(static_cast<int>(NegativeStyleOf(format)));
 }

@@ -20,9 +20,11 @@ void CNumberFormatPage::WriteFormat(const NumberFormat& format) {
   SetSelectionAttr(m_attribute, format);
 }
 
+// The engine draws a record that is not set as general numbers, whatever ready-made format a host names for the axis:
+// that id only says what a record would be filled with.
 NumberFormat CNumberFormatPage::AsShown(NumberFormat format) const {
   if (format.kind == NUMFMT_UNSET) {
-    GetAdvFormat(Graph().GetAxisNumberFormat(GetCurrentAxis()), &format);
+    GetAdvFormat(NUMFMT_ID_GENERAL, &format);
     SetFieldText(format.thousandSeparator, L"");
   }
   return format;

@@ -10,7 +10,9 @@ constexpr ToolTip kToolTips[] = {{IDC_NUMBER_TYPES, IDS_TIP_NUMBER_TYPES}};
 
 CNumberFormatTypeTab::CNumberFormatTypeTab(CWnd* host, CDrawEnv* env, GraphAttrId attribute, CGraph* graph,
                                            NumberCategory category, CSelList* selection)
-    : CNumberFormatPage(host, env, attribute, graph, selection), m_types(FormatTypesOf(category)) {
+    : CNumberFormatPage(host, env, attribute, graph, selection),
+      m_category(category),
+      m_types(FormatTypesOf(category)) {
   Create(IDD_NUMBER_TYPES, host);
 }
 
@@ -30,7 +32,16 @@ void CNumberFormatTypeTab::DoDataExchange(CDataExchange* exchange) {
 BOOL CNumberFormatTypeTab::OnInitDialog() {
   CNumberFormatPage::OnInitDialog();
   for (const FormatType& type : m_types) m_list.AddString(type.GetText());
-  m_list.SetCurSel(FindFormatType(m_types, ReadFormat()).value_or(0));
+  const NumberFormat format = ReadFormat();
+  if (const std::optional<int> entry = FindFormatType(m_types, format)) {
+    m_list.SetCurSel(*entry);
+  } else if (CategoryToOpenOn(format) == m_category) {
+    // The chart's own format, such as the dates that a time axis chooses for its unit, which no entry offers: the
+    // list opens without a choice and the chart keeps its format until the user makes one.
+    return TRUE;
+  } else {
+    m_list.SetCurSel(0);
+  }
   OnType();
   return TRUE;
 }

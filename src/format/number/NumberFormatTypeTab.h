@@ -19,5 +19,6 @@ class CNumberFormatTypeTab final : public CNumberFormatPage {
   void OnType();
 
   CListBox m_list;
+  NumberCategory m_category;
   std::span<const FormatType> m_types;
 };

@@ -51,9 +51,10 @@ void CBasePageTab::OnPieKindClick(int id) {
   }
 
   if (kind.ring) {
-    // The total in the middle of a ring is formatted like the slices.
+    // The total in the middle of a ring is formatted like the slices, which draw a format that is not set as general
+    // numbers, whatever ready-made format a host names for an axis.
     NumberFormat format = Graph().Read(m_selection, ATTR_SLICE_FORMAT);
-    if (format.kind == NUMFMT_UNSET) GetAdvFormat(Graph().GetAxisNumberFormat(GetCurrentAxis()), &format);
+    if (format.kind == NUMFMT_UNSET) GetAdvFormat(NUMFMT_ID_GENERAL, &format);
     Graph().SetAttrSL(m_selection, ATTR_PIE_TOTAL_FORMAT, format);
   }
   Graph().SetChartType(MAJOR_PIE, PieMinor(kind, Graph().GetSGCount().groups));

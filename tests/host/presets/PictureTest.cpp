@@ -183,6 +183,23 @@ TEST_F(PictureTest, AFileThatHasGoneLeavesNoOtherPictureListedTwice) {
   }
 }
 
+// A number missing between the stored pictures hides none after it, and a picture whose file is away is kept for later.
+TEST_F(PictureTest, AGapHidesNoPictureAndOneThatIsAwayIsKept) {
+  PutFile(L"First.wmf", Metafile());
+  PutFile(L"Third.wmf", Metafile());
+  PutFile(L"New.wmf", Metafile());
+  WriteProfile(kCustomSection, L"1", m_folder / L"First.wmf");
+  WriteProfile(kCustomSection, L"2", m_folder / L"Away.wmf");
+  WriteProfile(kCustomSection, L"4", m_folder / L"Third.wmf");
+  Browse([&](User& user) {
+    EXPECT_EQ((Names{L"First", L"Third"}), user.Items(IDC_PRESET_NAMES));
+    BrowseFor(user, L"New.wmf");
+    user.Click(IDCANCEL);
+  });
+  PutFile(L"Away.wmf", Metafile());
+  Browse([](User& user) { EXPECT_EQ((Names{L"Away", L"First", L"New", L"Third"}), user.Items(IDC_PRESET_NAMES)); });
+}
+
 TEST_F(PictureTest, ListsEachClipArtFolderOnceAndAtMost300Pictures) {
   const std::wstring software = L"Machine\\Software\\Microsoft\\";
   PutFile(L"Program\\Program.exe", "");
