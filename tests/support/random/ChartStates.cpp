@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cwchar>
 #include <sstream>
 
@@ -416,6 +417,25 @@ std::string ScaleDataAtRandom(Dice& dice, TestChart& chart) {
   std::ostringstream said;
   said << "values times " << factor;
   return said.str();
+}
+
+EngineColor MakeEngineColor(Dice& dice) {
+  constexpr int kMostChannel = 0xFFFF;
+  const auto channel = [&dice] { return static_cast<unsigned short>(dice.Between(0, kMostChannel)); };
+  return {channel(), channel(), channel()};
+}
+
+short MakePatternIndex(Dice& dice) {
+  constexpr short kPastTheCells[] = {PATTERN_LAST_BITMAP + 1, PATTERN_FIRST_MODEL - 1, PATTERN_FIRST_MODEL,
+                                     PATTERN_FIRST_MODEL + 3};
+  return dice.OneIn(4) ? dice.Among(kPastTheCells)
+                       : static_cast<short>(dice.Between(PATTERN_SOLID, PATTERN_LAST_BITMAP));
+}
+
+short MakeShadowOffset(Dice& dice) {
+  constexpr short kReach = 700;
+  constexpr short kOffsets[] = {0, 1, -24, 25, 150, -kReach, kReach, kReach + 1, -kReach - 1, SHRT_MAX, SHRT_MIN};
+  return dice.OneIn(3) ? static_cast<short>(dice.Between(-kReach, kReach)) : dice.Among(kOffsets);
 }
 
 NumberFormat MakeNumberFormat(Dice& dice, const Locale& making, std::string* said) {

@@ -40,6 +40,14 @@ std::string ScaleDataAtRandom(Dice& dice, TestChart& chart);
 // be drawn. Answers what it chose.
 std::string MakeAxisScale(Dice& dice, TestChart& chart, const NumericAxis& axis);
 
+// A colour as a host or a chart file stores it, with low bytes that no colour well shows.
+EngineColor MakeEngineColor(Dice& dice);
+// A pattern index: a cell of the pattern grid, or a value that none stands for, as a model picture that another dialog
+// writes.
+short MakePatternIndex(Dice& dice);
+// An offset of a drop shadow within the sliders' reach, at its ends, or beyond them, as a host may keep one.
+short MakeShadowOffset(Dice& dice);
+
 // Pies of one group take the kinds that a single pie has; a chart of several groups draws several pies.
 inline constexpr ChartMinor kSinglePieKinds[] = {MINOR_PIE, MINOR_RING, MINOR_PIE_WITH_BAR, MINOR_RING_WITH_BAR};
 inline constexpr ChartMinor kMultiplePieKinds[] = {MINOR_MULTIPLE_PIES,  MINOR_PROPORTIONAL_PIES,
