@@ -36,8 +36,8 @@ std::string StoreCustomFormats(Dice& dice, const Sandbox& sandbox);
 // Multiplies every value of the chart's data by a tiny, huge or negative factor; answers which.
 std::string ScaleDataAtRandom(Dice& dice, TestChart& chart);
 // Puts a numeric axis into a scale near the one that the engine chooses for it, as the Scales page could have left it:
-// bounds manual or not, on and off the step grid, a manual interval, minor steps, a logarithmic scale. The chart is to
-// be drawn. Answers what it chose.
+// bounds manual or not, on and off the step grid, a manual interval, minor steps, a logarithmic scale. Answers what it
+// chose.
 std::string MakeAxisScale(Dice& dice, TestChart& chart, const NumericAxis& axis);
 
 // A colour as a host or a chart file stores it, with low bytes that no colour well shows.
