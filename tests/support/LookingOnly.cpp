@@ -7,11 +7,13 @@
 #include <array>
 #include <cstring>
 #include <iterator>
+#include <set>
 #include <sstream>
 #include <vector>
 
 #include "framework/OptionsPageKind.h"
 #include "resources/gridscale/GridScaleIds.h"
+#include "support/Scales.h"
 #include "support/User.h"
 #include "support/Windows.h"
 
@@ -38,22 +40,73 @@ bool HasSelection(const TestChart& chart) { return Select_GetFirstItem(chart.sel
 
 constexpr wchar_t kCustomSection[] = L"NumberFormat\\Custom";
 
+// The records of a numeric axis, and the scale that it is drawn with.
+struct AxisScale {
+  ScaleInfo scale{};
+  ScaleRange range{};
+  MajorIntervalInfo interval{};
+  DrawnScale drawn;
+
+  static AxisScale Of(const TestChart& chart, const NumericAxis& axis) {
+    return {chart.Read(axis.scale), chart.Read(axis.range), chart.Read(axis.interval),
+            DrawnScale::Of(chart.graph, axis.engineAxis)};
+  }
+
+  // What the Scales page shows and OK writes: the value that the axis is drawn with, where the stored one is a value
+  // that it cannot be drawn with. The engine alone sets a logarithmic scale.
+  AxisScale AsDrawn() const {
+    AxisScale shown = *this;
+    if (scale.logarithmic) return shown;
+    if (range.mode == RANGE_MANUAL || range.mode == RANGE_MANUAL_MINIMUM) shown.range.minimum = drawn.minimum;
+    if (range.mode == RANGE_MANUAL || range.mode == RANGE_MANUAL_MAXIMUM) shown.range.maximum = drawn.maximum;
+    if (interval.manual) shown.interval.interval = drawn.step;
+    shown.scale.minorSteps = drawn.minorSteps;
+    return shown;
+  }
+};
+
+template <class Record>
+bool IsKeptOrDrawn(const Record& now, const Record& kept, const Record& drawn) {
+  return now == kept || now == drawn;
+}
+
+// On a dialog with the Scales page, each record of an axis is as it was or holds the scale drawn, and the axis is drawn
+// as before. The records are then put back as they were, for the rest of the chart to be compared.
+void ExpectScalesAsDrawn(TestChart& chart, const std::string& what, const std::vector<AxisScale>& before) {
+  for (std::size_t index = 0; index < std::size(kNumericAxes); ++index) {
+    const NumericAxis& axis = kNumericAxes[index];
+    const AxisScale& was = before[index];
+    const AxisScale drawn = was.AsDrawn();
+    const AxisScale now = AxisScale::Of(chart, axis);
+    EXPECT_TRUE(now.drawn == was.drawn) << what << "\nThe " << axis.name << " axis is drawn with another scale";
+    EXPECT_TRUE(IsKeptOrDrawn(now.scale, was.scale, drawn.scale) && IsKeptOrDrawn(now.range, was.range, drawn.range) &&
+                IsKeptOrDrawn(now.interval, was.interval, drawn.interval))
+        << what << "\nThe " << axis.name << " axis holds a scale that it neither held nor is drawn with";
+    if (!(now.scale == was.scale)) chart.Write(axis.scale, was.scale);
+    if (!(now.range == was.range)) chart.Write(axis.range, was.range);
+    if (!(now.interval == was.interval)) chart.Write(axis.interval, was.interval);
+  }
+}
+
+enum class Scales { Kept, AsDrawn };
+
 // Opens the dialog on the chart as it stands and compares what it hands back. The profile may gain the chart's own
-// format, and count it.
-void ExpectUnchanged(TestChart& chart, const Sandbox& sandbox, const std::string& what,
+// format, and count it, and its formats may take other numbers, but it loses none.
+void ExpectUnchanged(TestChart& chart, const Sandbox& sandbox, const std::string& what, Scales scales,
                      const std::function<int()>& open) {
   const std::string before = chart.Bytes();
-  std::map<std::wstring, std::wstring> stored = StoredCustomFormats(sandbox);
-  stored.erase(kCustomFormatCount);
+  std::vector<AxisScale> axes;
+  for (const NumericAxis& axis : kNumericAxes) axes.push_back(AxisScale::Of(chart, axis));
+  const std::multiset<std::wstring> stored = StoredCustomFormatTexts(sandbox);
   EXPECT_EQ(open(), IDOK) << what;
+  if (scales == Scales::AsDrawn) ExpectScalesAsDrawn(chart, what, axes);
   const std::string after = chart.Bytes();
   EXPECT_TRUE(after == before) << what << "\nThe chart changed:\n" << ChangedLines(before, after);
-  const std::map<std::wstring, std::wstring> kept = StoredCustomFormats(sandbox);
-  for (const auto& [name, format] : stored) {
-    const auto found = kept.find(name);
-    EXPECT_TRUE(found != kept.end() && found->second == format)
-        << what << "\nThe profile lost its custom format " << Narrow(name) << ", '" << Narrow(format)
-        << "': " << (found == kept.end() ? "it is gone" : "it reads '" + Narrow(found->second) + "'");
+  const std::multiset<std::wstring> kept = StoredCustomFormatTexts(sandbox);
+  std::vector<std::wstring> lost;
+  std::ranges::set_difference(stored, kept, std::back_inserter(lost));
+  for (const std::wstring& format : lost) {
+    ADD_FAILURE() << what << "\nThe profile lost its custom format '" << Narrow(format) << "'";
   }
 }
 
@@ -81,7 +134,7 @@ void ExpectOptionsPagesChangeNothing(HWND window, TestChart& chart, const Sandbo
     const std::string what = reset() + ", " + name;
     chart.Select(FirstSeriesObject(chart.graph));
     int applied = 0;
-    ExpectUnchanged(chart, sandbox, what, [&] {
+    ExpectUnchanged(chart, sandbox, what, Scales::Kept, [&] {
       return Drive(
           [&] {
             if (!prompt) {
@@ -102,7 +155,7 @@ void ExpectFormattingPagesChangeNothing(HWND window, TestChart& chart, const San
     chart.Select(object);
     if (!HasSelection(chart)) continue;
     int applied = 0;
-    ExpectUnchanged(chart, sandbox, what, [&] {
+    ExpectUnchanged(chart, sandbox, what, Scales::AsDrawn, [&] {
       return Drive(
           [&] {
             return PromptFormattingDialog(window, nullptr, &chart.graph, &chart.selection, chart.env, &applied, nullptr,
@@ -117,7 +170,7 @@ void ExpectChartTypeChangesNothing(HWND window, TestChart& chart, const Sandbox&
   const std::string what = reset() + ", chart type";
   int applied = 0;
   int appliedKind = 0;
-  ExpectUnchanged(chart, sandbox, what, [&] {
+  ExpectUnchanged(chart, sandbox, what, Scales::Kept, [&] {
     return Drive(
         [&] { return PromptChartTypesDialogEx(window, nullptr, &chart.graph, FALSE, &applied, nullptr, &appliedKind); },
         ThenOk([](User&) {}));
@@ -128,7 +181,7 @@ void ExpectGridScalePagesChangeNothing(HWND window, TestChart& chart, const Sand
   const std::string what = reset();
   chart.Select(OBJ_TITLE);
   int applied = 0;
-  ExpectUnchanged(chart, sandbox, what, [&] {
+  ExpectUnchanged(chart, sandbox, what, Scales::AsDrawn, [&] {
     return Drive(
         [&] {
           return PromptGridScaleDialog(window, nullptr, &chart.graph, chart.env, &chart.selection, kFirstAxis,
@@ -145,6 +198,14 @@ void ExpectGridScalePagesChangeNothing(HWND window, TestChart& chart, const Sand
 }
 
 std::wstring CustomFormatSection(const Sandbox& sandbox) { return sandbox.KeyPath() + kCustomSection; }
+
+std::multiset<std::wstring> StoredCustomFormatTexts(const Sandbox& sandbox) {
+  std::map<std::wstring, std::wstring> stored = StoredCustomFormats(sandbox);
+  stored.erase(kCustomFormatCount);
+  std::multiset<std::wstring> texts;
+  for (const auto& [name, text] : stored) texts.insert(text);
+  return texts;
+}
 
 std::map<std::wstring, std::wstring> StoredCustomFormats(const Sandbox& sandbox) {
   std::map<std::wstring, std::wstring> values;

@@ -1,13 +1,15 @@
 // Each tabbed dialog, opened on a chart, with every page looked at and nothing touched, and then OK: the host must get
-// back the chart as it was, and the profile must still hold every custom number format that it held. A check runs
-// several visits (modes, elements); `reset` puts the chart into the state to check before each of them, and answers
-// what to name it by when something changed.
+// back the chart as it was, and the profile must still hold every custom number format that it held. Where an axis
+// holds a scale that it cannot be drawn with, OK writes the scale drawn instead, which the Scales page shows. A check
+// runs several visits (modes, elements); `reset` puts the chart into the state to check before each of them, and
+// answers what to name it by when something changed.
 #pragma once
 
 #include <windows.h>
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "support/Sandbox.h"
@@ -30,6 +32,8 @@ inline constexpr wchar_t kCustomFormatCount[] = L"Nb of Custom Formats";
 // The key of the profile's custom number formats, and its values by name.
 std::wstring CustomFormatSection(const Sandbox& sandbox);
 std::map<std::wstring, std::wstring> StoredCustomFormats(const Sandbox& sandbox);
+// The texts of the formats alone, which saving may move to other numbers.
+std::multiset<std::wstring> StoredCustomFormatTexts(const Sandbox& sandbox);
 
 // Of the series' own elements, not their entries in the legend, the first that the chart draws.
 short FirstSeriesObject(TvGraph* graph);

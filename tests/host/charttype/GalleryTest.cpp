@@ -1,8 +1,8 @@
-#include "host/charttype/ChartStates.h"
 #include "host/charttype/ChartTypeTest.h"
 #include "resources/charttype/FamilyPageIds.h"
 #include "resources/common/GaugeDialIds.h"
 #include "support/Windows.h"
+#include "support/random/ChartStates.h"
 
 namespace {
 
@@ -98,7 +98,7 @@ TEST_F(Gallery, OpensOnTheChartAsItIs) {
 
 TEST_F(Gallery, OkWithNothingTouchedKeepsTheChart) {
   constexpr int kRandomStates = 16;
-  for (const test::ChartState& state : test::ChartStates(kRandomStates)) {
+  for (const test::LookState& state : test::LookStates(kRandomStates)) {
     SCOPED_TRACE(state.Name());
     state.Give(m_chart);
     const ChartType type = m_chart.Read(ATTR_CHART_TYPE);

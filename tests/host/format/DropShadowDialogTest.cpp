@@ -1,9 +1,13 @@
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "resources/format/DropShadowIds.h"
 #include "support/ChartTest.h"
 #include "support/ColorChoice.h"
 #include "support/Colors.h"
+#include "support/random/ChartStates.h"
+#include "support/random/Rounds.h"
 
 namespace {
 
@@ -105,6 +109,40 @@ TEST_F(DropShadowDialog, ThumbsStandAtTheirOffsetsFromTheStart) {
     });
   }
 }
+
+class GeneratedShadow : public DropShadowDialog, public testing::WithParamInterface<int> {};
+
+// OK with nothing touched hands the record back as it came, whatever it holds: the box is ticked for any offset, and
+// the sliders and the well show the record.
+TEST_P(GeneratedShadow, OkUntouchedKeepsTheRecord) {
+  constexpr int kShadowsPerRound = 4;
+  constexpr int kSliderReach = 700;
+  constexpr int kChannelUnit = 257;
+  test::TraceRound(GetParam());
+  test::Dice dice(GetParam());
+  for (int shadow = 0; shadow < kShadowsPerRound; ++shadow) {
+    const bool on = !dice.OneIn(4);
+    const EngineColor color = test::MakeEngineColor(dice);
+    m_shadow = {on ? test::MakeShadowOffset(dice) : short{0}, on ? test::MakeShadowOffset(dice) : short{0}, color.red,
+                color.green, color.blue};
+    if (on && m_shadow.offsetX == 0 && m_shadow.offsetY == 0) m_shadow.offsetY = 1;
+    const std::array before = Record();
+    SCOPED_TRACE(::testing::PrintToString(before));
+    Run([&](User& user) {
+      EXPECT_EQ(user.IsTicked(IDC_SHADOW_ON), on);
+      EXPECT_EQ(user.Position(IDC_SHADOW_OFFSET_X), std::clamp<int>(m_shadow.offsetX, -kSliderReach, kSliderReach));
+      EXPECT_EQ(user.Position(IDC_SHADOW_OFFSET_Y), std::clamp<int>(m_shadow.offsetY, -kSliderReach, kSliderReach));
+      if (on) {
+        const COLORREF shown = RGB(color.red / kChannelUnit, color.green / kChannelUnit, color.blue / kChannelUnit);
+        EXPECT_GT(user.Look(IDC_SHADOW_COLOR).Count(shown), 100u);
+      }
+      user.Click(IDOK);
+    });
+    EXPECT_EQ(Record(), before);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seed, GeneratedShadow, test::Seeds(4), testing::PrintToStringParamName());
 
 TEST_F(DropShadowDialog, LeavesNothingBehind) {
   test::ExpectNoLeak([&] {

@@ -1,9 +1,13 @@
+#include <climits>
+
 #include "resources/common/CommonIds.h"
 #include "resources/format/PatternIds.h"
 #include "support/ChartTest.h"
 #include "support/ColorChoice.h"
 #include "support/Colors.h"
 #include "support/Windows.h"
+#include "support/random/ChartStates.h"
+#include "support/random/Rounds.h"
 
 namespace {
 
@@ -13,6 +17,25 @@ using Prompt = decltype(&PromptFillPatternDialog);
 
 constexpr int kColumns = 8;
 constexpr int kRows = 7;
+
+// Each export, the element that it is tried on, and what it writes there.
+struct Target {
+  Prompt prompt;
+  short object;
+  Attr<short> mode;
+  Attr<short> pattern;
+  Attr<EngineColor> foreground;
+  Attr<EngineColor> background;
+};
+
+constexpr Target kTargets[] = {
+    {PromptFillPatternDialog, OBJ_SERIES_RISER, ATTR_FILL_MODE, ATTR_FILL_PATTERN, ATTR_FILL_COLOR,
+     ATTR_PATTERN_BACKGROUND},
+    {PromptTextPatternDialog, OBJ_TITLE, ATTR_TEXT_MODE, ATTR_TEXT_PATTERN, ATTR_TEXT_COLOR,
+     ATTR_TEXT_PATTERN_BACKGROUND},
+    {PromptLinePatternDialog, OBJ_SERIES_RISER, ATTR_LINE_MODE, ATTR_LINE_PATTERN, ATTR_LINE_COLOR,
+     ATTR_PATTERN_BACKGROUND},
+};
 
 class PatternDialog : public test::ChartTest {
  protected:
@@ -38,22 +61,7 @@ class PatternDialog : public test::ChartTest {
 };
 
 TEST_F(PatternDialog, EachExportWritesItsOwnAttributes) {
-  const struct {
-    Prompt prompt;
-    short object;
-    Attr<short> mode;
-    Attr<short> pattern;
-    Attr<EngineColor> foreground;
-    Attr<EngineColor> background;
-  } targets[] = {
-      {PromptFillPatternDialog, OBJ_SERIES_RISER, ATTR_FILL_MODE, ATTR_FILL_PATTERN, ATTR_FILL_COLOR,
-       ATTR_PATTERN_BACKGROUND},
-      {PromptTextPatternDialog, OBJ_TITLE, ATTR_TEXT_MODE, ATTR_TEXT_PATTERN, ATTR_TEXT_COLOR,
-       ATTR_TEXT_PATTERN_BACKGROUND},
-      {PromptLinePatternDialog, OBJ_SERIES_RISER, ATTR_LINE_MODE, ATTR_LINE_PATTERN, ATTR_LINE_COLOR,
-       ATTR_PATTERN_BACKGROUND},
-  };
-  for (const auto& target : targets) {
+  for (const Target& target : kTargets) {
     SCOPED_TRACE(target.pattern.id);
     m_chart.Load(L"column");
     m_chart.Select(target.object);
@@ -153,6 +161,71 @@ TEST_F(PatternDialog, BackgroundOfAnUnfilledAreaOpensWhite) {
   m_chart.WriteSelected(ATTR_FILL_MODE, PAINT_NONE);
   Run([](User& user) { EXPECT_GT(user.Look(IDC_PATTERN_BACKGROUND).Count(test::kPureWhite), 100u); });
 }
+
+class GeneratedPattern : public PatternDialog, public testing::WithParamInterface<int> {};
+
+// OK with nothing touched writes what the dialog shows, whatever the element held: its pattern, each colour as its well
+// shows it (white behind an area without a fill), and the colour mode; nothing else of the chart changes, and a second
+// look finds the chart as the first left it.
+TEST_P(GeneratedPattern, OkUntouchedWritesWhatItShows) {
+  constexpr std::size_t kWellShows = 100;
+  const auto shown = [](const EngineColor& color) {
+    return RGB(HIBYTE(color.red), HIBYTE(color.green), HIBYTE(color.blue));
+  };
+  const auto written = [](COLORREF color) {
+    const auto channel = [](BYTE value) { return static_cast<unsigned short>(value << CHAR_BIT); };
+    return EngineColor{channel(GetRValue(color)), channel(GetGValue(color)), channel(GetBValue(color))};
+  };
+  test::TraceRound(GetParam());
+  test::Dice dice(GetParam());
+  for (const Target& target : kTargets) {
+    m_chart.Load(L"column");
+    m_chart.Select(target.object);
+    const short fill = dice.OneIn(2) ? short{PAINT_COLOR} : short{PAINT_NONE};
+    // The fill target's mode is the fill mode itself.
+    const bool ownMode = target.mode.id != ATTR_FILL_MODE.id;
+    const short mode = !ownMode ? fill : dice.OneIn(2) ? short{PAINT_COLOR} : short{PAINT_NONE};
+    const short pattern = test::MakePatternIndex(dice);
+    const EngineColor foreground = test::MakeEngineColor(dice);
+    const EngineColor background = test::MakeEngineColor(dice);
+    m_chart.WriteSelected(target.pattern, pattern);
+    // An element whose colours or pattern change may switch its fill on: the modes go last.
+    const auto put = [&] {
+      m_chart.WriteSelected(target.foreground, foreground);
+      m_chart.WriteSelected(target.background, background);
+      m_chart.WriteSelected(ATTR_FILL_MODE, fill);
+      m_chart.WriteSelected(target.mode, mode);
+    };
+    put();
+    SCOPED_TRACE(::testing::Message() << "pattern attribute " << target.pattern.id << ", fill mode " << fill
+                                      << ", mode " << mode << ", pattern " << pattern);
+    const std::string before = m_chart.Bytes();
+
+    // An area without a fill shows its background white.
+    const COLORREF front = shown(foreground);
+    const COLORREF back = fill == PAINT_COLOR ? shown(background) : RGB(0xFF, 0xFF, 0xFF);
+    Run(
+        [&](User& user) {
+          EXPECT_GT(user.Look(IDC_PATTERN_FOREGROUND).Count(front), kWellShows);
+          EXPECT_GT(user.Look(IDC_PATTERN_BACKGROUND).Count(back), kWellShows);
+          user.Click(IDOK);
+        },
+        target.prompt);
+    EXPECT_EQ(m_chart.ReadSelected(target.mode), PAINT_COLOR);
+    EXPECT_EQ(m_chart.ReadSelected(target.pattern), pattern);
+    EXPECT_EQ(m_chart.ReadSelected(target.foreground), written(front));
+    EXPECT_EQ(m_chart.ReadSelected(target.background), written(back));
+
+    const std::string after = m_chart.Bytes();
+    Run([](User& user) { user.Click(IDOK); }, target.prompt);
+    EXPECT_TRUE(m_chart.Bytes() == after) << "a second look changed the chart";
+
+    put();
+    EXPECT_TRUE(m_chart.Bytes() == before) << "more than the pattern and its colours changed";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seed, GeneratedPattern, test::Seeds(4), testing::PrintToStringParamName());
 
 TEST_F(PatternDialog, LeavesNothingBehind) {
   test::ExpectNoLeak([&] { Run(ChooseBlueOnYellow); });

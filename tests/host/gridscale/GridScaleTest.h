@@ -3,6 +3,7 @@
 #include "resources/common/CommonIds.h"
 #include "resources/gridscale/GridScaleIds.h"
 #include "support/ChartTest.h"
+#include "support/Scales.h"
 #include "support/Windows.h"
 
 using test::User;
@@ -15,37 +16,8 @@ enum Page { kLayout = 1, kScales = 2, kGridlines = 4, kNumbers = 5 };
 // The boxes of the numeric Scales page that show the scale.
 constexpr int kValueBoxes[] = {IDC_SCALE_MINIMUM, IDC_SCALE_MAXIMUM, IDC_MAJOR_INTERVAL, IDC_MINOR_STEPS};
 
-// Every number of the chart's data times the factor.
-inline void ScaleData(test::TestChart& chart, double factor) {
-  short rows = 0;
-  short columns = 0;
-  GetVDMHighWaterMark(chart.graph, &rows, &columns);
-  for (short row = 0; row <= rows; ++row) {
-    for (short column = 0; column <= columns; ++column) {
-      double value = 0;
-      if (!GetVDMReal(chart.graph, row, column, &value)) continue;
-      value *= factor;
-      SetVDMReal(chart.graph, row, column, &value);
-    }
-  }
-  DirtyOffscreenFlag(chart.graph);
-}
-
-// The scale that an axis is drawn with, as the engine tells it.
-struct DrawnScale {
-  double minimum = 0;
-  double maximum = 0;
-  double step = 0;
-  short minorSteps = 0;
-
-  static DrawnScale Of(TvGraph* graph, short axis) {
-    DrawnScale drawn;
-    GetAxisScaleMinMax(graph, axis, &drawn.minimum, &drawn.maximum, nullptr);
-    GetAxisScaleSteps(graph, axis, &drawn.step, &drawn.minorSteps);
-    return drawn;
-  }
-  bool operator==(const DrawnScale&) const = default;
-};
+using test::DrawnScale;
+using test::ScaleData;
 
 class GridScaleTest : public test::ChartTest {
  protected:

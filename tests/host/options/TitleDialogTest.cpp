@@ -1,7 +1,7 @@
-#include "host/charttype/ChartStates.h"
 #include "resources/common/CommonIds.h"
 #include "resources/options/TitleIds.h"
 #include "support/ChartTest.h"
+#include "support/random/ChartStates.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ TEST_F(TitleDialog, OkWritesWhatItShowsAndNothingElse) {
   constexpr int kRandomStates = 12;
   const std::pair<int, short (*)(TvGraph*, wchar_t*)> kRows[] = {
       {IDC_TITLE_TEXT, GetGraphTitle}, {IDC_SUBTITLE_TEXT, GetGraphSubTitle}, {IDC_FOOTNOTE_TEXT, GetGraphFootNote}};
-  for (const test::ChartState& state : test::ChartStates(kRandomStates)) {
+  for (const test::LookState& state : test::LookStates(kRandomStates)) {
     SCOPED_TRACE(state.Name());
     state.Give(m_chart);
     std::vector<std::wstring> shown;

@@ -29,11 +29,7 @@ class GeneratedState : public ChartTest, public testing::WithParamInterface<int>
   std::optional<ScopedLocale> m_viewingLocale;
 };
 
-// Off until the number pages keep the formats that their lists do not offer and the currencies of other locales, the
-// element placement keeps a legend above the chart or placed by hand, the gallery keeps every kind of pie and ring, and
-// saving the custom formats keeps those beyond a gap and those that the engine cannot read. Play it with
-// GTEST_ALSO_RUN_DISABLED_TESTS=1.
-TEST_P(GeneratedState, DISABLED_APageThatIsOnlyLookedAtChangesNothing) {
+TEST_P(GeneratedState, APageThatIsOnlyLookedAtChangesNothing) {
   Trace("round", GetParam(), "- play it alone with TOLVA_ROUNDS=1", "TOLVA_SEED=" + std::to_string(GetParam()));
   Dice dice(GetParam());
   Trace("  state", MakeChartState(dice, m_chart, m_sandbox).Description());

@@ -5,27 +5,18 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cwchar>
 #include <sstream>
 
 #include "support/LookingOnly.h"
+#include "support/Scales.h"
 #include "support/ScopedLocale.h"
 #include "support/Windows.h"
+#include "support/random/Rounds.h"
 
 namespace test {
 namespace {
-
-struct Locale {
-  const wchar_t* name;
-  LANGID language;
-};
-
-constexpr LANGID kEnglish = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
-constexpr LANGID kGerman = MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN);
-constexpr LANGID kFrench = MAKELANGID(LANG_FRENCH, SUBLANG_FRENCH);
-constexpr LANGID kJapanese = MAKELANGID(LANG_JAPANESE, SUBLANG_JAPANESE_JAPAN);
-
-constexpr Locale kLocales[] = {{L"en-US", kEnglish}, {L"de-DE", kGerman}, {L"fr-FR", kFrench}, {L"ja-JP", kJapanese}};
 
 // ---- Number formats ----
 
@@ -50,9 +41,9 @@ constexpr std::pair<const char*, Attr<short>> kFormatIds[] = {
     {"Y1", ATTR_Y1_FORMAT_ID}, {"Y2", ATTR_Y2_FORMAT_ID}, {"X", ATTR_X_FORMAT_ID}};
 
 constexpr NumberFormatKind kKinds[] = {
-    NUMFMT_GENERAL, NUMFMT_NUMBER, NUMFMT_SCIENTIFIC, NUMFMT_PERCENT, NUMFMT_FRACTION,   NUMFMT_CURRENCY,
-    NUMFMT_DATE,    NUMFMT_TIME,   NUMFMT_DATE_TIME,  NUMFMT_ZIP,     NUMFMT_ZIP_PLUS_4, NUMFMT_SOCIAL_SECURITY,
-    NUMFMT_PHONE,   NUMFMT_CUSTOM,
+    NUMFMT_UNSET,           NUMFMT_GENERAL, NUMFMT_NUMBER, NUMFMT_SCIENTIFIC, NUMFMT_PERCENT, NUMFMT_FRACTION,
+    NUMFMT_CURRENCY,        NUMFMT_DATE,    NUMFMT_TIME,   NUMFMT_DATE_TIME,  NUMFMT_ZIP,     NUMFMT_ZIP_PLUS_4,
+    NUMFMT_SOCIAL_SECURITY, NUMFMT_PHONE,   NUMFMT_CUSTOM,
 };
 
 // The entries of the currency list that stand for their locale, or for none (the euro sign and the ISO codes), and
@@ -64,10 +55,10 @@ struct Currency {
 
 constexpr Currency kCurrencies[] = {
     {LANG_USER_DEFAULT, nullptr},
-    {kEnglish, nullptr},
-    {kGerman, nullptr},
-    {kFrench, nullptr},
-    {kJapanese, nullptr},
+    {kLocales[0].language, nullptr},
+    {kLocales[1].language, nullptr},
+    {kLocales[2].language, nullptr},
+    {kLocales[3].language, nullptr},
     {MAKELANGID(LANG_JAPANESE, SUBLANG_NEUTRAL), nullptr},
     {MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_UK), nullptr},
     {MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN_SWISS), nullptr},
@@ -95,11 +86,19 @@ constexpr const wchar_t* kCustomFormats[] = {
     L"[White]0;[Black]-0",
     L"#,##0.0 \"t\"",
     L"[>=1000][Blue]#,###;[<0][Red]#,###;#,###",
+    L"[Cyan]0.00;[Magenta]-0.00",
+    L"[Color12]0.0",
+    L"#,##0.00 \"m\"",
+    L"0 [Purple]",
+    L"[Blue]0%",
+    L"[>=100][Red]0;0",
+    L"0.00E+00",
     L"[Nonsense",
+    L"0[>",
 };
 
 constexpr std::pair<double, const wchar_t*> kAbbreviations[] = {{1e3, L"K"}, {1e6, L"M"}, {1e9, L"B"}};
-constexpr int kMostDecimals = 4;
+constexpr int kMostDecimals = 9;
 constexpr int kMostFractionDigits = 3;
 constexpr int kNegativeCurrencyForms = 16;
 
@@ -132,25 +131,49 @@ void MakeCurrency(Dice& dice, const Locale& making, NumberFormat& format, std::o
   Put(format.currencyThousandSeparator, LocaleText(conventions, LOCALE_SMONTHOUSANDSEP));
   Put(format.currencySymbol, currency.symbol ? currency.symbol : LocaleText(conventions, LOCALE_SCURRENCY));
   format.currencyLocale = currency.locale;
+  // The four styles of negative amounts that the page offers: a minus sign or the locale's form, either red or not.
+  constexpr std::pair<int, int> kMinusForms[] = {{0, 2}, {4, 5}, {14, 12}, {15, 8}};
+  if (dice.OneIn(2)) {
+    for (const auto& [parentheses, minus] : kMinusForms) {
+      if (format.negativeCurrencyFormat == parentheses) format.negativeCurrencyFormat = minus;
+    }
+  }
   said << " locale " << std::hex << currency.locale << std::dec << " '" << Narrow(format.currencySymbol)
        << "' negative form " << format.negativeCurrencyFormat << ", " << format.currencyDecimals << " places";
 }
 
 // A record as the number pages write it under the making locale, or as a host fills it in.
+// A date or a time in the making locale's own separators, or in one of the patterns that the engine chooses.
+std::wstring MakePattern(Dice& dice, const Locale& making, NumberFormatKind kind) {
+  if (dice.OneIn(3)) return LocaleText(making.language, kind == NUMFMT_TIME ? LOCALE_STIMEFORMAT : LOCALE_SSHORTDATE);
+  if (dice.OneIn(2)) return kind == NUMFMT_TIME ? dice.Among(kTimePatterns) : dice.Among(kDatePatterns);
+  if (kind == NUMFMT_TIME) {
+    const std::wstring time = L"'" + LocaleText(making.language, LOCALE_STIME) + L"'";
+    const std::wstring times[] = {L"H" + time + L"mm", L"h" + time + L"mm" + time + L"ss tt"};
+    return dice.Among(times);
+  }
+  const std::wstring date = L"'" + LocaleText(making.language, LOCALE_SDATE) + L"'";
+  const std::wstring dates[] = {L"M" + date + L"d", L"dd" + date + L"MM" + date + L"yyyy"};
+  return dice.Among(dates);
+}
+
+// A record as the number pages write it under the making locale, or as a host fills it in. The fields that a kind
+// does not use keep what the engine filled in, or what another kind left there.
 NumberFormat MakeFormat(Dice& dice, const Locale& making, std::ostringstream& said) {
   const ScopedLocale viewing(making.name);
   NumberFormat format{};
   GetAdvFormat(NUMFMT_ID_GENERAL, &format);
   format.kind = dice.Among(kKinds);
+  format.decimals = dice.Between(0, kMostDecimals);
   said << "kind " << format.kind;
   switch (format.kind) {
     case NUMFMT_NUMBER:
     case NUMFMT_SCIENTIFIC:
     case NUMFMT_PERCENT:
-      format.decimals = dice.Between(0, kMostDecimals);
       if (dice.OneIn(2)) Put(format.thousandSeparator, L"");
       if (format.kind == NUMFMT_PERCENT && dice.OneIn(4)) format.flags |= NUMFMT_NO_PERCENT_SIGN;
-      if (format.kind == NUMFMT_SCIENTIFIC) Put(format.exponentLetter, L"e");
+      // A host may give the letter as a capital.
+      if (format.kind == NUMFMT_SCIENTIFIC) Put(format.exponentLetter, dice.OneIn(2) ? L"e" : L"E");
       if (format.kind == NUMFMT_NUMBER && dice.OneIn(3)) {
         const auto& [divisor, suffix] = dice.Among(kAbbreviations);
         format.abbreviationDivisor = divisor;
@@ -166,16 +189,14 @@ NumberFormat MakeFormat(Dice& dice, const Locale& making, std::ostringstream& sa
     case NUMFMT_CURRENCY: MakeCurrency(dice, making, format, said); break;
     case NUMFMT_DATE:
     case NUMFMT_DATE_TIME:
-      Put(format.datePattern,
-          dice.OneIn(3) ? LocaleText(making.language, LOCALE_SSHORTDATE) : dice.Among(kDatePatterns));
+      Put(format.datePattern, MakePattern(dice, making, NUMFMT_DATE));
       said << ", date '" << Narrow(format.datePattern) << "'";
       if (format.kind == NUMFMT_DATE) break;
       Put(format.timePattern, dice.Among(kTimesAfterDates));
       said << ", time '" << Narrow(format.timePattern) << "'";
       break;
     case NUMFMT_TIME:
-      Put(format.timePattern,
-          dice.OneIn(3) ? LocaleText(making.language, LOCALE_STIMEFORMAT) : dice.Among(kTimePatterns));
+      Put(format.timePattern, MakePattern(dice, making, NUMFMT_TIME));
       said << ", time '" << Narrow(format.timePattern) << "'";
       break;
     case NUMFMT_CUSTOM:
@@ -209,20 +230,6 @@ void ChooseFormats(Dice& dice, TestChart& chart, const Locale& making, std::vect
 
 // ---- Scales ----
 
-struct NumericAxis {
-  const char* name;
-  Attr<ScaleInfo> scale;
-  Attr<ScaleRange> range;
-  Attr<MajorIntervalInfo> interval;
-};
-
-constexpr NumericAxis kNumericAxes[] = {
-    {"Y1", ATTR_Y1_SCALE, ATTR_Y1_RANGE, ATTR_Y1_INTERVAL},
-    {"Y2", ATTR_Y2_SCALE, ATTR_Y2_RANGE, ATTR_Y2_INTERVAL},
-    {"X", ATTR_X_SCALE, ATTR_X_RANGE, ATTR_X_INTERVAL},
-    {"Z", ATTR_Z_SCALE, ATTR_Z_RANGE, ATTR_Z_INTERVAL},
-};
-
 constexpr RangeMode kRangeModes[] = {RANGE_AUTOMATIC, RANGE_MANUAL, RANGE_MANUAL_MINIMUM, RANGE_MANUAL_MAXIMUM};
 // Most of them off the grid of any step that the engine would choose.
 constexpr double kLowBounds[] = {-100, -86, -20, -5, 0, 0, 3, 10, 75, 0.5, 1e-3};
@@ -254,6 +261,48 @@ void ChooseScale(Dice& dice, TestChart& chart, const NumericAxis& axis, std::vec
        << (interval.manual ? "manual " : "automatic ") << interval.interval << ", minor steps " << scale.minorSteps;
   lines.push_back(said.str());
 }
+
+// Of a step, where a bound is put off the grid.
+constexpr double kOffGrid[] = {0, 0, 0.3, 0.75};
+// Of the span, for a manual interval; the page takes from a thirtieth of the span to the span.
+constexpr double kIntervalShares[] = {1.0 / 30, 0.13, 0.2, 1.0 / 3.7, 0.5, 1};
+
+}  // namespace
+
+std::string MakeAxisScale(Dice& dice, TestChart& chart, const NumericAxis& axis) {
+  std::ostringstream said;
+  said << axis.name << " scale near the drawn one:";
+  if (dice.OneIn(2)) {
+    chart.Write(axis.zeroOptional, 1);
+    said << " zero optional,";
+  }
+  ScaleInfo scale = chart.Read(axis.scale);
+  scale.minorSteps = static_cast<short>(dice.Between(MIN_MINOR_STEPS, MAX_MINOR_STEPS));
+  scale.logarithmic = dice.OneIn(6);
+  chart.Write(axis.scale, scale);
+  said << " minor steps " << scale.minorSteps << (scale.logarithmic ? ", logarithmic" : "");
+
+  const DrawnScale automatic = DrawnScale::Of(chart.graph, axis.engineAxis);
+  const auto mode = static_cast<RangeMode>(dice.Between(RANGE_AUTOMATIC, RANGE_MANUAL_MAXIMUM));
+  const double low = automatic.minimum + (dice.Between(0, 2) - dice.Among(kOffGrid)) * automatic.step;
+  double high = automatic.maximum - (dice.Between(0, 2) - dice.Among(kOffGrid)) * automatic.step;
+  if (!(high > low)) high = low + dice.Between(1, 4) * automatic.step;
+  chart.Write(axis.range, {mode, {}, high, low});
+  said << ", range mode " << mode << " from " << low << " to " << high;
+
+  if (dice.OneIn(2)) {
+    const DrawnScale bounded = DrawnScale::Of(chart.graph, axis.engineAxis);
+    const double interval = (bounded.maximum - bounded.minimum) * dice.Among(kIntervalShares);
+    chart.Write(axis.interval, {TRUE, {}, interval});
+    // As a page leaves it beside a manual interval.
+    scale.automaticInterval = FALSE;
+    chart.Write(axis.scale, scale);
+    said << ", interval " << interval;
+  }
+  return said.str();
+}
+
+namespace {
 
 constexpr int kFirstYear = 2024;
 constexpr int kLastYear = 2026;
@@ -304,58 +353,13 @@ void ChooseTimeScale(Dice& dice, TestChart& chart, std::vector<std::string>& lin
 
 // ---- The rest of the chart ----
 
-constexpr ChartMinor kPieMinors[] = {
-    MINOR_PIE,
-    MINOR_RING,
-    MINOR_MULTIPLE_PIES,
-    MINOR_PROPORTIONAL_PIES,
-    MINOR_MULTIPLE_RINGS,
-    MINOR_PROPORTIONAL_RINGS,
-    MINOR_PIE_WITH_BAR,
-    MINOR_RING_WITH_BAR,
-};
-
-constexpr LegendPlacement kLegendPlacements[] = {LEGEND_FREE, LEGEND_RIGHT, LEGEND_LEFT, LEGEND_BELOW, LEGEND_ABOVE};
-
-constexpr double kScales[] = {1e-26, 1e-9, 1e9, -1};
+// Tiny, huge and negative values; the engine rounds its steps at every magnitude that a double holds.
+constexpr double kDataFactors[] = {1e-26, 1e-200, 1e-9, 1e9, 1e250, -1};
 constexpr double kUserLineValue = 30;
 
-void Rescale(TvGraph* graph, double factor) {
-  short lastRow = 0;
-  short lastColumn = 0;
-  GetVDMHighWaterMark(graph, &lastRow, &lastColumn);
-  for (short row = TV_FIRST_DATA_ROW; row <= lastRow; ++row) {
-    for (short column = TV_FIRST_DATA_COLUMN; column <= lastColumn; ++column) {
-      double value = 0;
-      if (!GetVDMReal(graph, row, column, &value)) continue;
-      value *= factor;
-      SetVDMReal(graph, row, column, &value);
-    }
-  }
-}
-
 void ChooseLook(Dice& dice, TestChart& chart, std::vector<std::string>& lines) {
-  ChartType type = chart.Read(ATTR_CHART_TYPE);
-  if (type.major == MAJOR_PIE) {
-    type.minor = dice.Among(kPieMinors);
-    chart.Write(ATTR_CHART_TYPE, type);
-    lines.push_back("pie minor " + std::to_string(type.minor));
-  }
   // Dates keep their scale.
-  if (dice.OneIn(6) && !chart.Read(ATTR_TIME_AXIS).on) {
-    const double factor = dice.Among(kScales);
-    Rescale(chart.graph, factor);
-    std::ostringstream said;
-    said << "values times " << factor;
-    lines.push_back(said.str());
-  }
-  const short legendShown = !dice.OneIn(4);
-  const short placement = dice.Among(kLegendPlacements);
-  chart.Write(ATTR_LEGEND_SHOWN, legendShown);
-  chart.Write(ATTR_3D_LEGEND_SHOWN, legendShown);
-  chart.Write(ATTR_LEGEND_PLACEMENT, placement);
-  lines.push_back("legend shown " + std::to_string(legendShown) + ", placement " + std::to_string(placement));
-
+  if (dice.OneIn(6) && !chart.Read(ATTR_TIME_AXIS).on) lines.push_back(ScaleDataAtRandom(dice, chart));
   std::string shown = "shown:";
   if (dice.OneIn(2)) {
     chart.Write(ATTR_DATA_LABELS_SHOWN, {SERIES_EVERY, TRUE});
@@ -382,10 +386,12 @@ void ChooseLook(Dice& dice, TestChart& chart, std::vector<std::string>& lines) {
 
 constexpr int kMostStoredFormats = 6;
 
-void ChooseStoredFormats(Dice& dice, const Sandbox& sandbox, std::vector<std::string>& lines) {
+}  // namespace
+
+std::string StoreCustomFormats(Dice& dice, const Sandbox& sandbox) {
   const std::wstring section = CustomFormatSection(sandbox);
   RegDeleteTreeW(HKEY_CURRENT_USER, section.c_str());
-  if (dice.OneIn(2)) return;
+  if (dice.OneIn(2)) return {};
   std::string said = "stored custom formats:";
   const int slots = dice.Between(1, kMostStoredFormats);
   for (int slot = 0; slot < slots; ++slot) {
@@ -397,14 +403,101 @@ void ChooseStoredFormats(Dice& dice, const Sandbox& sandbox, std::vector<std::st
     said += " " + std::to_string(slot) + " = '" + Narrow(text) + "'";
   }
   if (!dice.OneIn(3)) {
-    const DWORD count = dice.Between(0, slots);
+    // The count may fall short of the numbers in use, or go beyond them.
+    const DWORD count = dice.Between(0, slots + 1);
     RegSetKeyValueW(HKEY_CURRENT_USER, section.c_str(), kCustomFormatCount, REG_DWORD, &count, sizeof count);
     said += ", count " + std::to_string(count);
   }
-  lines.push_back(said);
+  return said;
+}
+
+std::string ScaleDataAtRandom(Dice& dice, TestChart& chart) {
+  const double factor = dice.Among(kDataFactors);
+  ScaleData(chart, factor);
+  std::ostringstream said;
+  said << "values times " << factor;
+  return said.str();
+}
+
+EngineColor MakeEngineColor(Dice& dice) {
+  constexpr int kMostChannel = 0xFFFF;
+  const auto channel = [&dice] { return static_cast<unsigned short>(dice.Between(0, kMostChannel)); };
+  return {channel(), channel(), channel()};
+}
+
+short MakePatternIndex(Dice& dice) {
+  constexpr short kPastTheCells[] = {PATTERN_LAST_BITMAP + 1, PATTERN_FIRST_MODEL - 1, PATTERN_FIRST_MODEL,
+                                     PATTERN_FIRST_MODEL + 3};
+  return dice.OneIn(4) ? dice.Among(kPastTheCells)
+                       : static_cast<short>(dice.Between(PATTERN_SOLID, PATTERN_LAST_BITMAP));
+}
+
+short MakeShadowOffset(Dice& dice) {
+  constexpr short kReach = 700;
+  constexpr short kOffsets[] = {0, 1, -24, 25, 150, -kReach, kReach, kReach + 1, -kReach - 1, SHRT_MAX, SHRT_MIN};
+  return dice.OneIn(3) ? static_cast<short>(dice.Between(-kReach, kReach)) : dice.Among(kOffsets);
+}
+
+NumberFormat MakeNumberFormat(Dice& dice, const Locale& making, std::string* said) {
+  std::ostringstream chosen;
+  const NumberFormat format = MakeFormat(dice, making, chosen);
+  if (said) *said = chosen.str();
+  return format;
+}
+
+void LookState::Give(TestChart& chart) const {
+  chart.Load(sample);
+  if (pie) chart.Write(ATTR_CHART_TYPE, {MAJOR_PIE, *pie});
+  chart.Write(ATTR_LEGEND_PLACEMENT, legend);
+  chart.Write(chart.Read(ATTR_CHART_TYPE).major == MAJOR_3D ? ATTR_3D_LEGEND_SHOWN : ATTR_LEGEND_SHOWN, legendShown);
+  chart.Write(ATTR_SUBTITLE_SHOWN, subtitleShown);
+  chart.Draw();
+}
+
+std::string LookState::Name() const {
+  return Narrow(sample) + (pie ? " as pie " + std::to_string(*pie) : "") + ", legend at " + std::to_string(legend) +
+         (legendShown ? "" : " hidden") + (subtitleShown ? "" : ", no subtitle");
+}
+
+namespace {
+
+// A sample in a look of its own; the rest as the chart comes.
+LookState Look(const wchar_t* sample, LegendPlacement legend, std::optional<ChartMinor> pie = {}) {
+  LookState made;
+  made.sample = sample;
+  made.legend = legend;
+  made.pie = pie;
+  return made;
 }
 
 }  // namespace
+
+LookState MakeLookState(Dice& dice) {
+  LookState made = Look(dice.Among(demo::SampleCharts()).name, dice.Among(kLegendPlacements));
+  if (made.sample == L"pie" || made.sample == L"ring") made.pie = dice.Among(kSinglePieKinds);
+  if (dice.OneIn(4)) made = Look(L"column", made.legend, dice.Among(kMultiplePieKinds));
+  made.legendShown = !dice.OneIn(4);
+  made.subtitleShown = !dice.OneIn(3);
+  return made;
+}
+
+std::vector<LookState> LookStates(int rounds) {
+  rounds = NumberFromEnvironment("TOLVA_ROUNDS", rounds);
+  std::vector<LookState> states;
+  for (const demo::SampleChart& sample : demo::SampleCharts()) {
+    const auto index = &sample - demo::SampleCharts().data();
+    states.push_back(Look(sample.name, kLegendPlacements[index % std::size(kLegendPlacements)]));
+  }
+  for (const LegendPlacement legend : kLegendPlacements) states.push_back(Look(L"column", legend));
+  for (const ChartMinor minor : kSinglePieKinds) states.push_back(Look(L"pie", LEGEND_RIGHT, minor));
+  for (const ChartMinor minor : kMultiplePieKinds) states.push_back(Look(L"column", LEGEND_RIGHT, minor));
+  const int first = NumberFromEnvironment("TOLVA_SEED", 0);
+  for (int seed = first; seed < first + rounds; ++seed) {
+    Dice dice(seed);
+    states.push_back(MakeLookState(dice));
+  }
+  return states;
+}
 
 std::string ChartState::Description() const {
   std::string text = "made under " + Narrow(makingLocale) + ", viewed under " + Narrow(viewingLocale);
@@ -413,18 +506,23 @@ std::string ChartState::Description() const {
 }
 
 ChartState MakeChartState(Dice& dice, TestChart& chart, const Sandbox& sandbox) {
-  const demo::SampleChart& sample = dice.Among(demo::SampleCharts());
+  const LookState look = MakeLookState(dice);
   const Locale& making = dice.Among(kLocales);
   ChartState state{.viewingLocale = dice.Among(kLocales).name, .makingLocale = making.name, .lines = {}};
-  chart.Load(sample.name);
-  state.lines.push_back("chart " + Narrow(sample.name));
+  look.Give(chart);
+  state.lines.push_back("chart " + look.Name());
   ChooseLook(dice, chart, state.lines);
   for (const NumericAxis& axis : kNumericAxes) {
-    if (dice.OneIn(3)) ChooseScale(dice, chart, axis, state.lines);
+    if (!dice.OneIn(3)) continue;
+    if (dice.OneIn(2)) {
+      ChooseScale(dice, chart, axis, state.lines);
+    } else {
+      state.lines.push_back(MakeAxisScale(dice, chart, axis));
+    }
   }
   ChooseTimeScale(dice, chart, state.lines);
   ChooseFormats(dice, chart, making, state.lines);
-  ChooseStoredFormats(dice, sandbox, state.lines);
+  if (std::string stored = StoreCustomFormats(dice, sandbox); !stored.empty()) state.lines.push_back(stored);
   chart.Draw();
   return state;
 }
