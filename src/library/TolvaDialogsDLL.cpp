@@ -65,11 +65,6 @@ BOOL CTolvaDialogsDLL::WriteProfileString(LPCWSTR section, LPCWSTR entry, LPCWST
   return CreateSection(section) && m_registry.WriteString(entry, value);
 }
 
-BOOL CTolvaDialogsDLL::HasProfileValue(LPCWSTR section, LPCWSTR entry) {
-  const KeyCloser closer(m_registry);
-  return OpenSection(section, KEY_READ) && m_registry.VerifyValue(entry);
-}
-
 std::vector<CString> CTolvaDialogsDLL::GetProfileEntries(LPCWSTR section) {
   const KeyCloser closer(m_registry);
   std::vector<CString> names;

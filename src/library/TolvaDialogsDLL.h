@@ -21,7 +21,6 @@ class CTolvaDialogsDLL final : public CWinApp {
   CString GetProfileString(LPCWSTR section, LPCWSTR entry, LPCWSTR defaultValue = nullptr) override;
   BOOL WriteProfileInt(LPCWSTR section, LPCWSTR entry, int value) override;
   BOOL WriteProfileString(LPCWSTR section, LPCWSTR entry, LPCWSTR value) override;
-  BOOL HasProfileValue(LPCWSTR section, LPCWSTR entry);
   /// The names of the section's values; none when it is missing.
   std::vector<CString> GetProfileEntries(LPCWSTR section);
   /// FALSE when there was no such value.

@@ -1,5 +1,7 @@
 #include <process.h>
 
+#include <algorithm>
+
 #include "support/LibraryTest.h"
 
 namespace {
@@ -60,7 +62,7 @@ TEST_F(Profile, SettingsThatTheUserMayOnlyReadAreRead) {
   m_sandbox.MakeReadOnlyKey(L"Pictures");
   EXPECT_EQ(theApp.GetProfileString(L"Pictures", L"Name"), L"Sun");
   EXPECT_EQ(theApp.GetProfileInt(L"Pictures", L"Count", 0), 2u);
-  EXPECT_TRUE(theApp.HasProfileValue(L"Pictures", L"Name"));
+  EXPECT_EQ(std::ranges::count(theApp.GetProfileEntries(L"Pictures"), CString(L"Name")), 1);
   EXPECT_FALSE(theApp.WriteProfileInt(L"Pictures", L"Count", 3));
 }
 

@@ -1,9 +1,15 @@
+#include <algorithm>
 #include <functional>
 
 #include "format/number/CustomFormats.h"
 #include "number/NumberPageTest.h"
 
 namespace {
+
+bool IsStored(const CString& number) {
+  const std::vector<CString> names = theApp.GetProfileEntries(L"NumberFormat\\Custom");
+  return std::ranges::find(names, number) != names.end();
+}
 
 using test::User;
 
@@ -72,7 +78,7 @@ TEST_F(CustomFormats, ACountThatDisagreesWithTheFormatsLosesNoneAndAddsNoBlank) 
     });
     EXPECT_EQ(LoadCustomFormats(), (std::vector<CString>{L"0 a", L"0 b", L"0 c"}));
     EXPECT_EQ(theApp.GetProfileInt(L"NumberFormat\\Custom", L"Nb of Custom Formats", 0), 3u);
-    EXPECT_FALSE(theApp.HasProfileValue(L"NumberFormat\\Custom", L"3"));
+    EXPECT_FALSE(IsStored(L"3"));
   }
 }
 
@@ -112,7 +118,7 @@ TEST_F(CustomFormats, AGapOrAnUnreadableFormatLosesNoStoredFormat) {
       const UINT count = theApp.GetProfileInt(L"NumberFormat\\Custom", L"Nb of Custom Formats", 0);
       EXPECT_GE(count, stored.size() + 1);
       for (UINT number = count; number < count + 2; ++number) {
-        EXPECT_FALSE(theApp.HasProfileValue(L"NumberFormat\\Custom", CString::Formatted(L"%d", number)));
+        EXPECT_FALSE(IsStored(CString::Formatted(L"%d", number)));
       }
     }
   }
